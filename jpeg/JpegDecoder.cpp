@@ -1,0 +1,149 @@
+#include "jpeg/JpegDecoder.h"
+
+#include <algorithm>
+
+#include "platform/vcl/Application.h"
+
+namespace {
+
+// Codes 1000 and 1005 bound the table and have no text.
+const char* const JpegImageMessages[] = {
+    nullptr,
+    "BMP output must be grayscale or RGB",
+    "BMP cannot handle %d colormap entries",
+    "JPEG source file %s could not be opened",
+    "No memory left for creating image array",
+    nullptr,
+};
+
+// The whole decoded picture is held in memory; a larger one fails with a message instead of exhausting it.
+constexpr std::uint64_t MaxWholeImageBytes = std::uint64_t{1} << 30;
+
+}  // namespace
+
+void TJpeg::DecompressDeleter::operator()(jpeg_decompress_struct* info) const
+{
+    // Releases everything the library allocated for the record; it reports no errors.
+    jpeg_destroy_decompress(info);
+    delete info;
+}
+
+TJpeg::TJpeg() : DecompressInfo(new jpeg_decompress_struct{})
+{
+    JpegInstallErrorManager(&ErrorMgr);
+    DecompressInfo->err = &ErrorMgr.Library;
+    Check(JpegCreateDecompress(DecompressInfo.get()));
+    ErrorMgr.Library.trace_level = 0;
+    ErrorMgr.Library.addon_message_table = JpegImageMessages;
+    ErrorMgr.Library.first_addon_message = 1000;
+    ErrorMgr.Library.last_addon_message = 1005;
+}
+
+TJpeg::~TJpeg()
+{
+    // The file first, then the record with all the memory of the decode.
+    SourceFile.reset();
+    DecompressInfo.reset();
+}
+
+bool TJpeg::Decode(const AnsiString& fileName)
+{
+    jpeg_decompress_struct* info = DecompressInfo.get();
+    try {
+        OpenSource(fileName);
+        Check(JpegStdioSource(info, SourceFile.get()));
+        Check(JpegReadHeader(info));
+        PrepareRows();
+        Check(JpegStartDecompress(info));
+        while (info->output_scanline < info->output_height) {
+            JDIMENSION linesRead = 0;
+            Check(JpegReadScanlines(info, RowBuffer, RowBufferHeight, &linesRead));
+            if (linesRead == 1)
+                StoreRow();
+        }
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        SourceFile.reset();
+        return false;
+    }
+    // The file stays open: finishing the decompression reads on to the end of the picture.
+    return true;
+}
+
+void TJpeg::OpenSource(const AnsiString& fileName)
+{
+    SourceFile.reset(std::fopen(fileName.c_str(), "rb"));
+    if (!SourceFile)
+        Raise(MsgCannotOpen, fileName.c_str());
+}
+
+// Decides the row layout from the header and takes the memory for the whole picture and one decoded row.
+void TJpeg::PrepareRows()
+{
+    jpeg_decompress_struct* info = DecompressInfo.get();
+    if (info->out_color_space == JCS_GRAYSCALE)
+        ColorRows = false;
+    else if (info->out_color_space == JCS_RGB)
+        ColorRows = true;
+    else
+        Raise(MsgNotGreyOrRgb);
+    Check(JpegCalcOutputDimensions(info));
+    DataWidth = info->output_width * static_cast<std::uint32_t>(info->output_components);
+    RowWidth = (DataWidth + 3) / 4 * 4;
+    PadBytes = static_cast<std::int32_t>(RowWidth - DataWidth);
+    if (std::uint64_t{RowWidth} * info->output_height > MaxWholeImageBytes)
+        throw Exception(Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB",
+                               info->output_width, info->output_height));
+    Check(JpegRequestWholeImage(info, RowWidth, info->output_height, &WholeImage));
+    if (!WholeImage)
+        Raise(MsgNoImageArray);
+    NextRow = 0;
+    Check(JpegAllocRows(info, RowWidth, 1, &RowBuffer));
+    if (!RowBuffer)
+        Raise(MsgNoImageArray);
+    RowBufferHeight = 1;
+}
+
+// Copies the decoded row into the whole image, red, green, blue turned into blue, green, red.
+void TJpeg::StoreRow()
+{
+    const JSAMPLE* source = RowBuffer[0];
+    JSAMPLE* target = WholeImageRow(NextRow++, true);
+    const JDIMENSION width = DecompressInfo->output_width;
+    if (ColorRows) {
+        for (JDIMENSION x = 0; x < width; ++x, source += 3, target += 3) {
+            target[0] = source[2];
+            target[1] = source[1];
+            target[2] = source[0];
+        }
+    } else {
+        std::copy(source, source + width, target);
+        target += width;
+    }
+    std::fill(target, target + PadBytes, JSAMPLE{0});
+}
+
+JSAMPROW TJpeg::WholeImageRow(JDIMENSION row, bool writable)
+{
+    JSAMPROW result = nullptr;
+    Check(JpegAccessRow(DecompressInfo.get(), WholeImage, row, writable ? TRUE : FALSE, &result));
+    return result;
+}
+
+void TJpeg::FinishDecompress()
+{
+    Check(JpegFinishDecompress(DecompressInfo.get()));
+    SourceFile.reset();
+}
+
+void TJpeg::Check(int succeeded)
+{
+    if (!succeeded)
+        throw Exception(ErrorMgr.Message);
+}
+
+void TJpeg::Raise(int code, const char* text)
+{
+    JpegRaise(DecompressInfo.get(), code, text);
+    throw Exception(ErrorMgr.Message);
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// How a form reaches a screen: one window that shows the frames it is given and reports input. The real
+// window is SDL's; the headless one keeps everything in memory for tests and for machines without a display.
+namespace backend {
+
+// Pixels as 0x00RRGGBB words, rows top first, Width words a row.
+struct Frame {
+    const std::uint32_t* Pixels = nullptr;
+    int Width = 0;
+    int Height = 0;
+};
+
+enum class Key { Other, Up, Down, PageUp, PageDown, Home, End };
+
+struct Event {
+    enum class Type { Quit, MouseDown, MouseUp, MouseMove, MouseWheel, MouseLeave, KeyDown, Expose };
+    Type Kind = Type::Expose;
+    int X = 0;  // client coordinates of the pointer
+    int Y = 0;
+    int Button = 1;      // 1 left, 2 middle, 3 right
+    int Clicks = 1;      // 2 on the second press of a double click
+    int WheelSteps = 0;  // positive away from the user
+    Key Pressed = Key::Other;
+
+    bool operator==(const Event&) const = default;
+};
+
+enum class Cursor { Arrow, Hand, AppStart };
+enum class MessageKind { Error, Information };
+
+struct ScreenSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window with the given client size, centred on the screen. The icon may be empty.
+    virtual void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) = 0;
+    // Changes the client size keeping the window's top edge where it is.
+    virtual void ResizeClient(int clientWidth, int clientHeight) = 0;
+    virtual void CloseWindow() = 0;
+    virtual void Present(Frame frame) = 0;
+    // The next input event, or nothing once the clock reaches the deadline (milliseconds of Clock::NowMs).
+    // Without a deadline it waits for the next event; where nothing can ever arrive, that is Quit.
+    virtual std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) = 0;
+    virtual void SetCursor(Cursor cursor) = 0;
+    // A modal box with the title, an icon for the kind and the text, closed by its OK button.
+    virtual void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) = 0;
+    // The primary display's size in pixels.
+    virtual ScreenSize Screen() = 0;
+};
+
+// The real window where the environment names a display (DISPLAY or WAYLAND_DISPLAY), headless otherwise.
+std::unique_ptr<Backend> CreateBackend();
+
+}  // namespace backend

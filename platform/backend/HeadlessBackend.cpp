@@ -1,0 +1,70 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include "platform/backend/Clock.h"
+#include "platform/backend/MessageEcho.h"
+
+#include <algorithm>
+
+namespace backend {
+
+void HeadlessBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
+{
+    window_ = {title, clientWidth, clientHeight, icon.Width, icon.Height, true};
+}
+
+void HeadlessBackend::ResizeClient(int clientWidth, int clientHeight)
+{
+    window_.ClientWidth = clientWidth;
+    window_.ClientHeight = clientHeight;
+}
+
+void HeadlessBackend::CloseWindow() { window_.Open = false; }
+
+void HeadlessBackend::Present(Frame frame)
+{
+    ++framesPresented_;
+    lastFrame_ = {};
+    if (frame.Pixels == nullptr || frame.Width <= 0 || frame.Height <= 0)
+        return;
+    lastFrame_.Pixels.assign(frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height);
+    lastFrame_.Width = frame.Width;
+    lastFrame_.Height = frame.Height;
+}
+
+std::optional<Event> HeadlessBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
+{
+    if (!script_.empty()) {
+        // An event that is due already comes before a deadline that has passed, as a real queue would have it.
+        const std::int64_t nowMs = Clock::NowMs();
+        const std::int64_t dueMs = script_.front().DueMs.value_or(nowMs);
+        if (!deadlineMs || dueMs <= std::max(*deadlineMs, nowMs)) {
+            Clock::SleepMs(dueMs - Clock::NowMs());
+            const Event next = script_.front().Scripted;
+            script_.pop_front();
+            return next;
+        }
+    } else if (!deadlineMs) {
+        return Event{.Kind = Event::Type::Quit};
+    }
+    Clock::SleepMs(*deadlineMs - Clock::NowMs());
+    return std::nullopt;
+}
+
+void HeadlessBackend::SetCursor(Cursor cursor) { cursor_ = cursor; }
+
+void HeadlessBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
+{
+    EchoMessage(title, text, kind);
+    messages_.push_back({title, text, kind});
+}
+
+ScreenSize HeadlessBackend::Screen() { return screen_; }
+
+void HeadlessBackend::PushEvent(const Event& event, std::optional<std::int64_t> dueMs)
+{
+    script_.push_back({event, dueMs});
+}
+
+void HeadlessBackend::SetScreen(ScreenSize size) { screen_ = size; }
+
+}  // namespace backend

@@ -1,0 +1,77 @@
+#pragma once
+#include "platform/backend/Backend.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// A window without a display: it keeps in memory what a screen would show, and its input is a script that
+// tests write. Time passes on the program's clock, so with a manual clock a test takes no real time.
+class HeadlessBackend final : public Backend {
+public:
+    struct WindowState {
+        std::string Title;
+        int ClientWidth = 0;
+        int ClientHeight = 0;
+        int IconWidth = 0;
+        int IconHeight = 0;
+        bool Open = false;
+    };
+
+    // A copy of a presented frame, 0x00RRGGBB words, rows top first.
+    struct KeptFrame {
+        std::vector<std::uint32_t> Pixels;
+        int Width = 0;
+        int Height = 0;
+
+        std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+    };
+
+    struct ShownMessage {
+        std::string Title;
+        std::string Text;
+        MessageKind Kind = MessageKind::Information;
+    };
+
+    void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) override;
+    void ResizeClient(int clientWidth, int clientHeight) override;
+    void CloseWindow() override;
+    void Present(Frame frame) override;
+    // Script events come in the order they were pushed, each once the clock reaches its time; waiting for
+    // one, or for the deadline, moves the clock there. With neither a deadline nor a script left it is Quit.
+    std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
+    void SetCursor(Cursor cursor) override;
+    // Writes the box to standard error and keeps it; it closes at once, as if OK were pressed.
+    void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
+    ScreenSize Screen() override;
+
+    // Adds an event to the script, due at once or at a time of Clock::NowMs.
+    void PushEvent(const Event& event, std::optional<std::int64_t> dueMs = std::nullopt);
+    void SetScreen(ScreenSize size);
+
+    const WindowState& Window() const { return window_; }
+    const KeptFrame& LastFrame() const { return lastFrame_; }
+    int FramesPresented() const { return framesPresented_; }
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    Cursor CurrentCursor() const { return cursor_; }
+
+private:
+    struct ScriptedEvent {
+        Event Scripted;
+        std::optional<std::int64_t> DueMs;
+    };
+
+    WindowState window_;
+    KeptFrame lastFrame_;
+    int framesPresented_ = 0;
+    std::deque<ScriptedEvent> script_;
+    std::vector<ShownMessage> messages_;
+    Cursor cursor_ = Cursor::Arrow;
+    ScreenSize screen_{1920, 1080};
+};
+
+}  // namespace backend

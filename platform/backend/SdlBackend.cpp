@@ -1,0 +1,156 @@
+#include "platform/backend/SdlBackend.h"
+
+#include "platform/backend/Clock.h"
+#include "platform/backend/MessageEcho.h"
+#include "platform/backend/SdlEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// In the order of Cursor.
+constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                                        SDL_SYSTEM_CURSOR_WAITARROW};
+
+[[noreturn]] void ThrowSdlError(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool HasPixels(Frame frame) { return frame.Pixels != nullptr && frame.Width > 0 && frame.Height > 0; }
+
+// Lends the frame's pixels to SDL without copying them; SDL only reads from a surface it blits.
+SurfaceHandle WrapFrame(Frame frame)
+{
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Pixels), frame.Width,
+                                                            frame.Height, 32, frame.Width * 4,
+                                                            SDL_PIXELFORMAT_RGB888));
+}
+
+}  // namespace
+
+SdlBackend::Video::Video()
+{
+    // Only the display that the environment names will do: where it cannot be reached SDL would settle for an
+    // invisible offscreen window. SDL_VIDEODRIVER in the environment still wins over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // A small dialog must neither turn the compositor off nor keep the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Frames are blitted in memory and sent to the display as they are. An accelerated framebuffer would
+    // make SDL destroy and re-create the window for its renderer on the first frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The close box already comes as a window event; a second Quit made from it would be one too many.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        ThrowSdlError("Cannot open a window on the display");
+    // The program takes no text, so no input method needs to wake up for it.
+    SDL_StopTextInput();
+}
+
+SdlBackend::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+
+SdlBackend::SdlBackend()
+{
+    for (std::size_t index = 0; index < cursors_.size(); ++index)
+        cursors_[index].reset(SDL_CreateSystemCursor(systemCursors[index]));
+}
+
+void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
+{
+    // Without SDL_WINDOW_RESIZABLE the frame cannot be dragged and X11 window managers drop the maximise box;
+    // SDL has no portable way to drop the minimise box as well.
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                                   clientHeight, 0));
+    if (!window_)
+        ThrowSdlError("Cannot open the window");
+    if (!HasPixels(icon))
+        return;
+    if (const SurfaceHandle iconSurface = WrapFrame(icon))
+        SDL_SetWindowIcon(window_.get(), iconSurface.get());
+}
+
+void SdlBackend::ResizeClient(int clientWidth, int clientHeight)
+{
+    if (!window_)
+        return;
+    // Some window managers grow a window about its centre; putting it back keeps its top edge in place.
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(window_.get(), &left, &top);
+    SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
+    SDL_SetWindowPosition(window_.get(), left, top);
+}
+
+void SdlBackend::CloseWindow() { window_.reset(); }
+
+void SdlBackend::Present(Frame frame)
+{
+    if (!window_ || !HasPixels(frame))
+        return;
+    SDL_Surface* const client = SDL_GetWindowSurface(window_.get());  // owned by the window
+    const SurfaceHandle source = WrapFrame(frame);
+    if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
+        SDL_UpdateWindowSurface(window_.get()) != 0)
+        ThrowSdlError("Cannot draw the window");
+}
+
+std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
+{
+    SDL_Event event;
+    for (;;) {
+        if (!deadlineMs) {
+            if (SDL_WaitEvent(&event) == 0)
+                ThrowSdlError("Cannot wait for input");
+        } else {
+            // Events already waiting come before a deadline that has passed; a wait of 0 only looks for them.
+            const auto remainingMs = std::clamp<std::int64_t>(*deadlineMs - Clock::NowMs(), 0, INT_MAX);
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(remainingMs)) == 0) {
+                if (remainingMs == 0)
+                    return std::nullopt;
+                continue;
+            }
+        }
+        if (std::optional<Event> translated = TranslateSdlEvent(event))
+            return translated;
+    }
+}
+
+void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get()); }
+
+void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
+{
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
+        EchoMessage(title, text, kind);
+    // The box is modal: presses and keys that reached the window while it was open were not meant for it.
+    // Releases still come, so that no control stays pressed.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+    SDL_FlushEvent(SDL_MOUSEWHEEL);
+    SDL_FlushEvent(SDL_KEYDOWN);
+}
+
+ScreenSize SdlBackend::Screen()
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        ThrowSdlError("Cannot read the screen's size");
+    return {mode.w, mode.h};
+}
+
+}  // namespace backend

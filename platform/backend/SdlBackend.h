@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/backend/Backend.h"
+
+#include <array>
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+namespace backend {
+
+// The real window: an SDL window on X11 or Wayland that shows the frames it is given.
+class SdlBackend final : public Backend {
+public:
+    // Starts SDL's video; throws std::runtime_error with SDL's reason when it cannot.
+    SdlBackend();
+
+    void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) override;
+    void ResizeClient(int clientWidth, int clientHeight) override;
+    void CloseWindow() override;
+    void Present(Frame frame) override;
+    std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
+    void SetCursor(Cursor cursor) override;
+    void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
+    ScreenSize Screen() override;
+
+private:
+    // SDL's video, started before and stopped after every handle below.
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const;
+    };
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* cursor) const;
+    };
+    using CursorHandle = std::unique_ptr<SDL_Cursor, CursorDeleter>;
+
+    Video video_;
+    std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+};
+
+}  // namespace backend

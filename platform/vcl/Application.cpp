@@ -1,0 +1,204 @@
+#include "Application.h"
+
+#include <algorithm>
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "platform/backend/Clock.h"
+
+namespace {
+
+TApplication TheApplication;
+
+backend::Cursor ShapeOf(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint: return backend::Cursor::Hand;
+    case crAppStart: return backend::Cursor::AppStart;
+    default: return backend::Cursor::Arrow;
+    }
+}
+
+backend::Frame FrameOf(const TBitmap& bitmap)
+{
+    return {bitmap.Empty() ? nullptr : bitmap.ScanLine(0), bitmap.Width(), bitmap.Height()};
+}
+
+TMouseButton ButtonOf(int button) { return button == 3 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
+
+std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
+{
+    switch (key) {
+    case backend::Key::Up: return TNavigationKey::Up;
+    case backend::Key::Down: return TNavigationKey::Down;
+    case backend::Key::PageUp: return TNavigationKey::PageUp;
+    case backend::Key::PageDown: return TNavigationKey::PageDown;
+    case backend::Key::Home: return TNavigationKey::Home;
+    case backend::Key::End: return TNavigationKey::End;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+backend::Backend& TApplication::Backend()
+{
+    if (!backend_)
+        backend_ = backend::CreateBackend();
+    return *backend_;
+}
+
+void TApplication::SetBackend(std::unique_ptr<backend::Backend> backend)
+{
+    backend_ = std::move(backend);
+    windowOpen_ = false;
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form)
+{
+    mainForm_ = std::move(form);
+    terminated_ = false;
+    if (mainForm_->OnCreate)
+        Guarded([&] { mainForm_->OnCreate(mainForm_.get()); });
+}
+
+// Errors that escape an event handler are shown, and the loop goes on.
+template <class Action>
+void TApplication::Guarded(Action action)
+{
+    try {
+        action();
+    } catch (const Exception& error) {
+        ShowException(error);
+    }
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    TForm& form = *mainForm_;
+    // The window appears after OnShow, which may fail without keeping it from appearing.
+    Guarded([&] { form.Show(); });
+    const TBitmap& first = form.Render();
+    Backend().OpenWindow(form.Caption(), form.ClientWidth(), form.ClientHeight(), FrameOf(*form.Icon()));
+    windowOpen_ = true;
+    windowHeight_ = form.ClientHeight();
+    Backend().Present(FrameOf(first));
+    while (!terminated_ && !form.Closing()) {
+        PaintIfNeeded();
+        if (const auto event = Backend().WaitEvent(NextTimerDue()))
+            HandleEvent(*event);
+        FireDueTimers();
+    }
+    DestroyMainForm();
+}
+
+void TApplication::ProcessMessages()
+{
+    if (!windowOpen_)
+        return;
+    PaintIfNeeded();
+    while (const auto event = Backend().WaitEvent(Clock::NowMs()))
+        HandleEvent(*event);
+    PaintIfNeeded();
+}
+
+void TApplication::DestroyMainForm()
+{
+    if (mainForm_ && mainForm_->OnDestroy)
+        Guarded([&] { mainForm_->OnDestroy(mainForm_.get()); });
+    if (windowOpen_)
+        Backend().CloseWindow();
+    windowOpen_ = false;
+    mainForm_.reset();
+}
+
+void TApplication::HandleEvent(const backend::Event& event)
+{
+    TForm& form = *mainForm_;
+    TInputDispatcher& input = form.Dispatcher();
+    using Type = backend::Event::Type;
+    Guarded([&] {
+        switch (event.Kind) {
+        case Type::Quit: form.Close(); break;
+        case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); break;
+        case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); break;
+        case Type::MouseMove: input.MouseMove(event.X, event.Y); break;
+        case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); break;
+        case Type::MouseLeave: input.MouseLeave(); break;
+        case Type::KeyDown:
+            if (const auto key = NavigationKeyOf(event.Pressed))
+                input.KeyDown(*key);
+            break;
+        case Type::Expose: form.MarkForPaint(); break;
+        }
+    });
+}
+
+void TApplication::FireDueTimers()
+{
+    // A copy: a timer's handler may create or destroy timers.
+    const std::vector<TTimer*> timers = timers_;
+    for (TTimer* timer : timers)
+        if (std::ranges::find(timers_, timer) != timers_.end())
+            Guarded([&] { timer->Fire(); });
+}
+
+std::optional<std::int64_t> TApplication::NextTimerDue() const
+{
+    std::optional<std::int64_t> due;
+    for (const TTimer* timer : timers_)
+        if (timer->Enabled() && timer->Interval() > 0)
+            due = std::min(due.value_or(timer->DueMs()), timer->DueMs());
+    return due;
+}
+
+void TApplication::PaintIfNeeded()
+{
+    if (!windowOpen_ || !mainForm_)
+        return;
+    TForm& form = *mainForm_;
+    if (form.ClientHeight() != windowHeight_) {
+        windowHeight_ = form.ClientHeight();
+        Backend().ResizeClient(form.ClientWidth(), windowHeight_);
+    }
+    UpdateCursor();
+    if (form.NeedsPaint())
+        Backend().Present(FrameOf(form.Render()));
+}
+
+void TApplication::UpdateCursor()
+{
+    if (!windowOpen_ || !mainForm_)
+        return;
+    const TControl* pointed = mainForm_->Dispatcher().Hovered();
+    const TCursor cursor = pointed && pointed->Cursor() != crDefault ? pointed->Cursor() : mainForm_->Cursor();
+    if (const backend::Cursor shape = ShapeOf(cursor); shape != cursor_) {
+        cursor_ = shape;
+        Backend().SetCursor(shape);
+    }
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    AnsiString text = error.Message;
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    shownErrors_.push_back(text);
+    Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
+}
+
+void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
+
+void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
+
+void ShowMessage(const AnsiString& text)
+{
+    Application->Backend().ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
+}

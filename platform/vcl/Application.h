@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "SysUtils.h"
+#include "platform/backend/Backend.h"
+
+class TForm;
+class TTimer;
+
+// The program's one application object: it owns the main form and the window it is shown in, runs the
+// loop of input, painting and timers, and shows errors and messages in the window's message boxes.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    AnsiString Title = "Pulvane";
+
+    void Initialize() {}
+    // Creates the main form, which runs its OnCreate, and stores it in the given variable.
+    template <class Form>
+    void CreateForm(Form*& variable)
+    {
+        auto form = std::make_unique<Form>(nullptr);
+        variable = form.get();
+        AdoptMainForm(std::move(form));
+    }
+    // Shows the main form and handles input, painting and timers until the main form closes or Terminate
+    // is called; then destroys the main form (OnDestroy runs first).
+    void Run();
+    // Handles the input and the painting that are pending, without waiting.
+    void ProcessMessages();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Reports an error to the user: its text with a full stop added where it has none, under the
+    // application's title, with the error icon.
+    void ShowException(const Exception& error);
+    // The error texts shown so far, oldest first, so that tests can read what the user was told.
+    const std::vector<AnsiString>& ShownErrors() const { return shownErrors_; }
+    void ClearShownErrors() { shownErrors_.clear(); }
+
+    // The window the forms are shown in; made from the environment on first use unless one was given.
+    backend::Backend& Backend();
+    void SetBackend(std::unique_ptr<backend::Backend> backend);
+
+    // Shows the pointer shape of the control under the pointer, at once, even in the middle of a handler.
+    void UpdateCursor();
+
+    // Timers register themselves while they exist.
+    void AddTimer(TTimer* timer);
+    void RemoveTimer(TTimer* timer);
+
+private:
+    void AdoptMainForm(std::unique_ptr<TForm> form);
+    void DestroyMainForm();
+    // Handles one event, or fires the timers that are due when there is none; false when the loop must end.
+    void HandleEvent(const backend::Event& event);
+    void FireDueTimers();
+    void PaintIfNeeded();
+    std::optional<std::int64_t> NextTimerDue() const;
+    template <class Action>
+    void Guarded(Action action);
+
+    std::unique_ptr<backend::Backend> backend_;
+    std::unique_ptr<TForm> mainForm_;
+    std::vector<TTimer*> timers_;
+    std::vector<AnsiString> shownErrors_;
+    bool terminated_ = false;
+    bool windowOpen_ = false;
+    int windowHeight_ = 0;
+    backend::Cursor cursor_ = backend::Cursor::Arrow;
+};
+
+extern TApplication* const Application;
+
+// The modal simple message box with the application's title.
+void ShowMessage(const AnsiString& text);

@@ -1,0 +1,42 @@
+#include "Bitmap.h"
+
+#include <algorithm>
+
+#include "BmpFormat.h"
+#include "Canvas.h"
+
+namespace {
+
+// The largest bitmap we agree to hold: 4 GiB of pixels, far above any screen or picture we meet.
+constexpr std::uint64_t MaxBitmapBytes = std::uint64_t(1) << 32;
+
+constexpr TPixel White = 0xFFFFFF;
+
+}  // namespace
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_)
+        return;
+    if (std::uint64_t(width) * std::uint64_t(height) * sizeof(TPixel) > MaxBitmapBytes)
+        throw Exception(Format("A bitmap of %d x %d pixels is too large", width, height));
+
+    std::vector<TPixel> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White);
+    const int keepWidth = std::min(width, width_);
+    const int keepHeight = std::min(height, height_);
+    for (int y = 0; y < keepHeight; ++y)
+        std::copy_n(ScanLine(y), keepWidth, pixels.data() + static_cast<std::size_t>(y) * width);
+    pixels_ = std::move(pixels);
+    width_ = width;
+    height_ = height;
+}
+
+void TBitmap::LoadFromStream(TStream* stream) { ReadBmp(*stream, *this); }
+
+void TBitmap::SaveToStream(TStream* stream) const { WriteBmp24(*stream, *this); }

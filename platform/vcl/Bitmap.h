@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "Color.h"
+#include "Graphic.h"
+
+class TCanvas;
+
+// A picture in memory: rows of 0x00RRGGBB pixels, top row first. Growing a bitmap keeps what it held and
+// makes the new area white.
+class TBitmap : public TGraphic {
+public:
+    TBitmap();
+    ~TBitmap() override;
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    bool Empty() const override { return width_ == 0 || height_ == 0; }
+    void SetWidth(int width) { SetSize(width, height_); }
+    void SetHeight(int height) { SetSize(width_, height); }
+    void SetSize(int width, int height);
+
+    TCanvas* Canvas() { return canvas_.get(); }
+
+    // Row y, Width() pixels; y must lie in 0 .. Height() - 1.
+    TPixel* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const TPixel* ScanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+    // Saves an uncompressed 24-bit BMP; loads uncompressed BMPs of 1, 4, 8, 24 and 32 bits per pixel.
+    void LoadFromStream(TStream* stream) override;
+    void SaveToStream(TStream* stream) const override;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<TPixel> pixels_;
+    std::unique_ptr<TCanvas> canvas_;
+};

@@ -1,0 +1,23 @@
+#include "Buttons.h"
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {}
+
+void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft)
+        Change(pressed_, true);
+    TControl::MouseDown(button, shift, x, y);
+}
+
+// Dragged off the button it springs up, and comes down again when the pointer returns.
+void TSpeedButton::MouseMove(TShiftState shift, int x, int y)
+{
+    if (shift & ssLeft)
+        Change(pressed_, Rect(0, 0, Width(), Height()).Contains(x, y));
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, TShiftState, int, int)
+{
+    if (button == mbLeft)
+        Change(pressed_, false);
+}

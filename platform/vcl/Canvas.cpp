@@ -1,0 +1,107 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Bitmap.h"
+#include "TextRenderer.h"
+
+namespace {
+
+constexpr TColor InvalidColor = 0xFFFFFFFF;
+
+TRect ClipTo(const TBitmap& bitmap, const TRect& rect)
+{
+    return {std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, bitmap.Width()),
+            std::min(rect.Bottom, bitmap.Height())};
+}
+
+void Fill(TBitmap& bitmap, const TRect& rect, TColor color)
+{
+    const TRect clipped = ClipTo(bitmap, rect);
+    if (clipped.Width() <= 0 || clipped.Height() <= 0)
+        return;
+    const TPixel pixel = ColorToPixel(color);
+    for (int y = clipped.Top; y < clipped.Bottom; ++y)
+        std::fill(bitmap.ScanLine(y) + clipped.Left, bitmap.ScanLine(y) + clipped.Right, pixel);
+}
+
+}  // namespace
+
+void TCanvas::FillRect(const TRect& rect)
+{
+    if (Brush.Style == bsSolid)
+        Fill(bitmap_, rect, Brush.Color);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (Pen.Style == psClear) {
+        // Without a pen the filled area ends one pixel short on the right and at the bottom, where the
+        // outline would have been.
+        FillRect(Rect(x1, y1, x2 - 1, y2 - 1));
+        return;
+    }
+    FillRect(Rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1));
+    Fill(bitmap_, Rect(x1, y1, x2, y1 + 1), Pen.Color);
+    Fill(bitmap_, Rect(x1, y2 - 1, x2, y2), Pen.Color);
+    Fill(bitmap_, Rect(x1, y1, x1 + 1, y2), Pen.Color);
+    Fill(bitmap_, Rect(x2 - 1, y1, x2, y2), Pen.Color);
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text)
+{
+    if (Brush.Style == bsSolid) {
+        const TextExtent extent = MeasureText(Font, text);
+        Fill(bitmap_, Rect(x, y, x + extent.Width, y + extent.Height), Brush.Color);
+    }
+    DrawText(bitmap_, x, y, Font, text);
+}
+
+int TCanvas::TextWidth(const AnsiString& text) const { return MeasureText(Font, text).Width; }
+
+int TCanvas::TextHeight(const AnsiString& text) const { return MeasureText(Font, text).Height; }
+
+void TCanvas::Draw(int x, int y, const TBitmap* source)
+{
+    const TRect target = ClipTo(bitmap_, Rect(x, y, x + source->Width(), y + source->Height()));
+    for (int row = target.Top; row < target.Bottom; ++row)
+        std::copy(source->ScanLine(row - y) + (target.Left - x), source->ScanLine(row - y) + (target.Right - x),
+                  bitmap_.ScanLine(row) + target.Left);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TBitmap* source)
+{
+    if (rect.Width() <= 0 || rect.Height() <= 0 || source->Empty())
+        return;
+    const TRect target = ClipTo(bitmap_, rect);
+    if (target.Width() <= 0 || target.Height() <= 0)
+        return;
+    // Target pixel i of the rectangle takes source pixel i * source size div rectangle size.
+    std::vector<int> sourceColumns(static_cast<std::size_t>(target.Width()));
+    for (int x = target.Left; x < target.Right; ++x)
+        sourceColumns[x - target.Left] =
+            static_cast<int>(std::int64_t(x - rect.Left) * source->Width() / rect.Width());
+    for (int y = target.Top; y < target.Bottom; ++y) {
+        const TPixel* sourceRow = source->ScanLine(static_cast<int>(std::int64_t(y - rect.Top) * source->Height() / rect.Height()));
+        TPixel* targetRow = bitmap_.ScanLine(y) + target.Left;
+        for (std::size_t i = 0; i < sourceColumns.size(); ++i)
+            targetRow[i] = sourceRow[sourceColumns[i]];
+    }
+}
+
+TColor TCanvas::Pixels(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= bitmap_.Width() || y >= bitmap_.Height())
+        return InvalidColor;
+    return PixelToColor(bitmap_.ScanLine(y)[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    if (x >= 0 && y >= 0 && x < bitmap_.Width() && y < bitmap_.Height())
+        bitmap_.ScanLine(y)[x] = ColorToPixel(color);
+}

@@ -1,0 +1,189 @@
+#include "platform/backend/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/CaseName.h"
+#include "tests/backend/BackendTestSupport.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using backend::Cursor;
+using backend::Event;
+using backend::Frame;
+using backend::HeadlessBackend;
+using backend::Key;
+using backend::MessageKind;
+
+constexpr std::int64_t start = ManualClockScope::StartMs;
+
+const Event press{.Kind = Event::Type::MouseDown, .X = 10, .Y = 20, .Button = 1, .Clicks = 2};
+const Event keyDown{.Kind = Event::Type::KeyDown, .Pressed = Key::PageDown};
+
+class HeadlessBackendTest : public testing::Test {
+protected:
+    ManualClockScope clock;
+    HeadlessBackend headless;
+};
+
+TEST_F(HeadlessBackendTest, QueuedEventsComeFirstAndInOrderWithoutMovingTheClock)
+{
+    headless.PushEvent(press);
+    headless.PushEvent(keyDown);
+
+    EXPECT_EQ(headless.WaitEvent(start - 5), press);  // a deadline already passed waits behind them
+    EXPECT_EQ(headless.WaitEvent(start + 100), keyDown);
+    EXPECT_EQ(Clock::NowMs(), start);
+
+    EXPECT_EQ(headless.WaitEvent(start + 100), std::nullopt);
+    EXPECT_EQ(Clock::NowMs(), start + 100);
+}
+
+TEST_F(HeadlessBackendTest, WaitingForADeadlineMovesTheClockExactlyThereAndNeverBack)
+{
+    EXPECT_EQ(headless.WaitEvent(start + 250), std::nullopt);
+    EXPECT_EQ(Clock::NowMs(), start + 250);
+
+    EXPECT_EQ(headless.WaitEvent(start + 10), std::nullopt);
+    EXPECT_EQ(Clock::NowMs(), start + 250);
+}
+
+TEST_F(HeadlessBackendTest, WithNothingLeftToComeAndNoDeadlineItIsQuit)
+{
+    headless.PushEvent(press);
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), press);
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), Event{.Kind = Event::Type::Quit});
+    EXPECT_EQ(Clock::NowMs(), start);
+}
+
+TEST_F(HeadlessBackendTest, ATimedEventHoldsBackTheOnesPushedAfterIt)
+{
+    headless.PushEvent(press, start + 500);
+    headless.PushEvent(keyDown);
+
+    EXPECT_EQ(headless.WaitEvent(start + 200), std::nullopt);
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), press);
+    EXPECT_EQ(Clock::NowMs(), start + 500);
+    EXPECT_EQ(headless.WaitEvent(start + 900), keyDown);
+    EXPECT_EQ(Clock::NowMs(), start + 500);
+}
+
+struct TimedEventCase {
+    const char* Name;
+    std::int64_t DueOffsetMs;
+    std::optional<std::int64_t> DeadlineOffsetMs;
+    bool EventComes;
+    std::int64_t ClockOffsetAfterMs;
+
+    friend void PrintTo(const TimedEventCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class HeadlessTimedEventTest : public HeadlessBackendTest, public testing::WithParamInterface<TimedEventCase> {};
+
+TEST_P(HeadlessTimedEventTest, TheEarlierOfEventAndDeadlineWinsAndSetsTheClock)
+{
+    const TimedEventCase& c = GetParam();
+    headless.PushEvent(press, start + c.DueOffsetMs);
+
+    const std::optional<std::int64_t> deadline =
+        c.DeadlineOffsetMs ? std::optional<std::int64_t>(start + *c.DeadlineOffsetMs) : std::nullopt;
+    EXPECT_EQ(headless.WaitEvent(deadline), c.EventComes ? std::optional<Event>(press) : std::nullopt);
+    EXPECT_EQ(Clock::NowMs(), start + c.ClockOffsetAfterMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadlessTimedEventTest,
+    testing::Values(TimedEventCase{"DueBeforeDeadline", 300, 1000, true, 300},
+                    TimedEventCase{"DueAfterDeadline", 1500, 1000, false, 1000},
+                    TimedEventCase{"DueAtDeadline", 1000, 1000, true, 1000},
+                    TimedEventCase{"DueWithNoDeadline", 1500, std::nullopt, true, 1500},
+                    TimedEventCase{"DueInThePast", -50, 1000, true, 0}),
+    CaseName());
+
+TEST_F(HeadlessBackendTest, KeepsACopyOfTheLastFrame)
+{
+    std::vector<std::uint32_t> pixels{0x112233, 0x445566, 0x778899, 0xAABBCC};
+    headless.Present(Frame{pixels.data(), 2, 2});
+    pixels.assign(pixels.size(), 0);  // the painter reuses its buffer at once
+
+    EXPECT_EQ(headless.LastFrame().Width, 2);
+    EXPECT_EQ(headless.LastFrame().Height, 2);
+    EXPECT_EQ(headless.LastFrame().At(0, 0), 0x112233u);
+    EXPECT_EQ(headless.LastFrame().At(1, 0), 0x445566u);
+    EXPECT_EQ(headless.LastFrame().At(0, 1), 0x778899u);
+    EXPECT_EQ(headless.LastFrame().At(1, 1), 0xAABBCCu);
+
+    const std::vector<std::uint32_t> row{1, 2, 3};
+    headless.Present(Frame{row.data(), 3, 1});
+    EXPECT_EQ(headless.LastFrame().Pixels, row);
+    EXPECT_EQ(headless.LastFrame().Width, 3);
+    EXPECT_EQ(headless.LastFrame().Height, 1);
+
+    headless.Present(Frame{});
+    EXPECT_TRUE(headless.LastFrame().Pixels.empty());
+    EXPECT_EQ(headless.LastFrame().Width, 0);
+    EXPECT_EQ(headless.FramesPresented(), 3);
+}
+
+TEST_F(HeadlessBackendTest, MessageBoxesAreKeptInOrderAndWrittenToStandardError)
+{
+    testing::internal::CaptureStderr();
+    headless.ShowMessageBox("Pulvane", "Nie można zapisać pliku.", MessageKind::Error);
+    headless.ShowMessageBox("Pulvane 1.1", "Zapisano", MessageKind::Information);
+    const std::string written = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(headless.Messages().size(), 2u);
+    EXPECT_EQ(headless.Messages()[0].Title, "Pulvane");
+    EXPECT_EQ(headless.Messages()[0].Text, "Nie można zapisać pliku.");
+    EXPECT_EQ(headless.Messages()[0].Kind, MessageKind::Error);
+    EXPECT_EQ(headless.Messages()[1].Title, "Pulvane 1.1");
+    EXPECT_EQ(headless.Messages()[1].Text, "Zapisano");
+    EXPECT_EQ(headless.Messages()[1].Kind, MessageKind::Information);
+    EXPECT_EQ(written, "[error] Pulvane: Nie można zapisać pliku.\n[information] Pulvane 1.1: Zapisano\n");
+}
+
+TEST_F(HeadlessBackendTest, RecordsTheWindowThroughOpenResizeAndClose)
+{
+    const std::vector<std::uint32_t> icon(32 * 32, 0x0000FF);
+    headless.OpenWindow("Pulvane 1.1", 115, 216, Frame{icon.data(), 32, 32});
+    HeadlessBackend::WindowState window = headless.Window();
+    EXPECT_TRUE(window.Open);
+    EXPECT_EQ(window.Title, "Pulvane 1.1");
+    EXPECT_EQ(window.ClientWidth, 115);
+    EXPECT_EQ(window.ClientHeight, 216);
+    EXPECT_EQ(window.IconWidth, 32);
+    EXPECT_EQ(window.IconHeight, 32);
+
+    headless.ResizeClient(115, 516);
+    EXPECT_EQ(headless.Window().ClientHeight, 516);
+    EXPECT_EQ(headless.Window().Title, "Pulvane 1.1");
+
+    headless.CloseWindow();
+    EXPECT_FALSE(headless.Window().Open);
+
+    headless.OpenWindow("Bez ikony", 50, 60, Frame{});
+    window = headless.Window();
+    EXPECT_TRUE(window.Open);
+    EXPECT_EQ(window.Title, "Bez ikony");
+    EXPECT_EQ(window.ClientWidth, 50);
+    EXPECT_EQ(window.ClientHeight, 60);
+    EXPECT_EQ(window.IconWidth, 0);
+    EXPECT_EQ(window.IconHeight, 0);
+}
+
+TEST_F(HeadlessBackendTest, StartsWithTheArrowOnAFullHdScreenUntilToldOtherwise)
+{
+    EXPECT_EQ(headless.CurrentCursor(), Cursor::Arrow);
+    EXPECT_EQ(headless.Screen().Width, 1920);
+    EXPECT_EQ(headless.Screen().Height, 1080);
+
+    headless.SetCursor(Cursor::AppStart);
+    headless.SetScreen({1280, 1024});
+    EXPECT_EQ(headless.CurrentCursor(), Cursor::AppStart);
+    EXPECT_EQ(headless.Screen().Width, 1280);
+    EXPECT_EQ(headless.Screen().Height, 1024);
+}
+
+}  // namespace

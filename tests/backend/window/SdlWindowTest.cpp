@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/Clock.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "tests/CaseName.h"
+#include "tests/backend/BackendTestSupport.h"
+#include "tests/backend/window/RunProgram.h"
+#include "tests/backend/window/VirtualDisplay.h"
+#include "tests/support/TempFolder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using backend::Event;
+using backend::Frame;
+using backend::Key;
+
+constexpr int clientWidth = 115;
+constexpr int clientHeight = 216;
+constexpr int grownHeight = 516;
+// Without a window manager the window's client area is the X window itself, placed where SDL puts it.
+constexpr int centredLeft = (VirtualDisplay::Width - clientWidth) / 2;
+constexpr int centredTop = (VirtualDisplay::Height - clientHeight) / 2;
+constexpr const char* caption = "Pulvane 1.1";
+constexpr std::int64_t patienceMs = 5000;
+
+// A frame in which every pixel differs from its neighbours, so that a shifted or cut picture shows.
+struct TestPicture {
+    TestPicture(int width, int height) : Width(width), Height(height)
+    {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                Pixels.push_back(static_cast<std::uint32_t>((x * 2) << 16 | (y / 2) << 8 | (x + y) % 256));
+    }
+    Frame AsFrame() const { return {Pixels.data(), Width, Height}; }
+
+    int Width;
+    int Height;
+    std::vector<std::uint32_t> Pixels;
+};
+
+struct Geometry {
+    int Left = -1;
+    int Top = -1;
+    int Width = -1;
+    int Height = -1;
+};
+
+class SdlWindowTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        for (const char* tool : {"Xvfb", "xdotool", "xwd", "xprop", "xwininfo", "/usr/bin/convert"})
+            if (!CanRun(tool))
+                missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
+        if (missing_.empty())
+            display_ = std::make_unique<VirtualDisplay>();
+    }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override
+    {
+        if (!missing_.empty())
+            GTEST_SKIP() << "needs " << missing_;
+        ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
+        environment_ = std::make_unique<ScopedEnvironment>(ScopedEnvironment::Values{
+            {"DISPLAY", display_->Name()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+        window_ = backend::CreateBackend();
+        ASSERT_EQ(dynamic_cast<backend::HeadlessBackend*>(window_.get()), nullptr);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        environment_.reset();
+    }
+
+    // Opens the window and waits until it is on the screen and asks to be drawn, as the framework does.
+    void OpenShown()
+    {
+        window_->OpenWindow(caption, clientWidth, clientHeight, Frame{icon_.Pixels.data(), 32, 32});
+        ASSERT_TRUE(WaitFor(Event::Type::Expose));
+        windowId_ = FindWindow();
+        ASSERT_FALSE(windowId_.empty()) << "no window with the caption";
+        ASSERT_EQ(windowId_.find('\n'), std::string::npos) << "more than one window with the caption";
+    }
+
+    static std::string FindWindow() { return Run({"xdotool", "search", "--name", std::string("^") + caption + "$"}); }
+
+    // The X window of a message box with that title; xwininfo shows titles in UTF-8 where xdotool cannot.
+    static std::string FindMessageBox(const std::string& title)
+    {
+        std::istringstream lines(RunProgram({"xwininfo", "-root", "-children"}).Output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find('"' + title + '"') != std::string::npos) {
+                std::istringstream words(line);
+                std::string id;
+                words >> id;
+                return id;
+            }
+        return {};
+    }
+
+    bool WaitFor(Event::Type kind)
+    {
+        const std::int64_t deadline = Clock::NowMs() + patienceMs;
+        while (const std::optional<Event> event = window_->WaitEvent(deadline))
+            if (event->Kind == kind)
+                return true;
+        return false;
+    }
+
+    // The next events but for pointer motion and requests to draw again.
+    std::vector<Event> NextInput(std::size_t count)
+    {
+        std::vector<Event> input;
+        const std::int64_t deadline = Clock::NowMs() + patienceMs;
+        while (input.size() < count) {
+            const std::optional<Event> event = window_->WaitEvent(deadline);
+            if (!event)
+                break;
+            if (event->Kind != Event::Type::MouseMove && event->Kind != Event::Type::Expose)
+                input.push_back(*event);
+        }
+        return input;
+    }
+
+    Geometry WindowGeometry() const
+    {
+        std::istringstream lines(Run({"xdotool", "getwindowgeometry", "--shell", windowId_}));
+        Geometry geometry;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            const std::string name = line.substr(0, equals);
+            const int value = std::atoi(line.c_str() + equals + 1);
+            if (name == "X")
+                geometry.Left = value;
+            else if (name == "Y")
+                geometry.Top = value;
+            else if (name == "WIDTH")
+                geometry.Width = value;
+            else if (name == "HEIGHT")
+                geometry.Height = value;
+        }
+        return geometry;
+    }
+
+    std::string Property(const std::string& name) const { return Run({"xprop", "-id", windowId_, name}); }
+
+    // The screen's pixels where the client area is, as 0x00RRGGBB words, rows top first.
+    static std::vector<std::uint32_t> ScreenPixels(const Geometry& area)
+    {
+        const TempFolder folder;
+        const std::string shot = folder.PathOf("screen.xwd");
+        Run({"xwd", "-root", "-silent", "-out", shot});
+        const std::string crop = std::to_string(area.Width) + "x" + std::to_string(area.Height) + "+" +
+                                 std::to_string(area.Left) + "+" + std::to_string(area.Top);
+        const std::string rgb = Run({"/usr/bin/convert", "xwd:" + shot, "-crop", crop, "+repage", "-depth", "8", "rgb:-"}, false);
+        std::vector<std::uint32_t> pixels;
+        for (std::size_t at = 0; at + 2 < rgb.size(); at += 3)
+            pixels.push_back(static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[at])) << 16 |
+                             static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[at + 1])) << 8 |
+                             static_cast<unsigned char>(rgb[at + 2]));
+        return pixels;
+    }
+
+    // The program's output, without the line end of text output.
+    static std::string Run(const std::vector<std::string>& arguments, bool text = true)
+    {
+        ProgramResult result = RunProgram(arguments);
+        EXPECT_EQ(result.ExitCode, 0) << arguments[0] << " failed";
+        while (text && !result.Output.empty() && result.Output.back() == '\n')
+            result.Output.pop_back();
+        return result.Output;
+    }
+
+    static inline std::string missing_;
+    static inline std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<ScopedEnvironment> environment_;
+    std::unique_ptr<backend::Backend> window_;
+    std::string windowId_;
+    TestPicture icon_{32, 32};
+};
+
+TEST_F(SdlWindowTest, OpensACentredFixedDialogThatShowsTheFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const Geometry geometry = WindowGeometry();
+    EXPECT_EQ(geometry.Left, centredLeft);
+    EXPECT_EQ(geometry.Top, centredTop);
+    EXPECT_EQ(geometry.Width, clientWidth);
+    EXPECT_EQ(geometry.Height, clientHeight);
+
+    const std::string sizeHints = Property("WM_NORMAL_HINTS");
+    EXPECT_NE(sizeHints.find("minimum size: 115 by 216"), std::string::npos) << sizeHints;
+    EXPECT_NE(sizeHints.find("maximum size: 115 by 216"), std::string::npos) << sizeHints;
+    EXPECT_NE(Property("_NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos);
+    EXPECT_EQ(Property("_NET_WM_BYPASS_COMPOSITOR").find("= 1"), std::string::npos);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    EXPECT_EQ(window_->Screen().Width, VirtualDisplay::Width);
+    EXPECT_EQ(window_->Screen().Height, VirtualDisplay::Height);
+
+    const TestPicture picture(clientWidth, clientHeight);
+    window_->Present(picture.AsFrame());
+    EXPECT_EQ(ScreenPixels(geometry), picture.Pixels);
+    EXPECT_EQ(FindWindow(), windowId_) << "the window was made again to present the frame";
+}
+
+TEST_F(SdlWindowTest, GrowsAndShrinksKeepingItsTopEdge)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+
+    window_->ResizeClient(clientWidth, grownHeight);
+    const Geometry grown = WindowGeometry();
+    EXPECT_EQ(grown.Left, centredLeft);
+    EXPECT_EQ(grown.Top, centredTop);
+    EXPECT_EQ(grown.Width, clientWidth);
+    EXPECT_EQ(grown.Height, grownHeight);
+    EXPECT_NE(Property("WM_NORMAL_HINTS").find("maximum size: 115 by 516"), std::string::npos);
+    const TestPicture tall(clientWidth, grownHeight);
+    window_->Present(tall.AsFrame());
+    EXPECT_EQ(ScreenPixels(grown), tall.Pixels);
+
+    window_->ResizeClient(clientWidth, clientHeight);
+    const Geometry shrunk = WindowGeometry();
+    EXPECT_EQ(shrunk.Left, centredLeft);
+    EXPECT_EQ(shrunk.Top, centredTop);
+    EXPECT_EQ(shrunk.Height, clientHeight);
+}
+
+// A point inside the client area, and where it is on the screen.
+constexpr int pointX = 30;
+constexpr int pointY = 40;
+const std::string screenX = std::to_string(centredLeft + pointX);
+const std::string screenY = std::to_string(centredTop + pointY);
+
+Event Mouse(Event::Type kind, int button, int clicks)
+{
+    return {.Kind = kind, .X = pointX, .Y = pointY, .Button = button, .Clicks = clicks};
+}
+
+Event Wheel(int steps) { return {.Kind = Event::Type::MouseWheel, .X = pointX, .Y = pointY, .WheelSteps = steps}; }
+
+Event KeyDown(Key key) { return {.Kind = Event::Type::KeyDown, .Pressed = key}; }
+
+struct InputCase {
+    const char* Name;
+    std::vector<std::string> Actions;  // xdotool's commands after moving the pointer onto the point
+    std::vector<Event> Expected;
+
+    friend void PrintTo(const InputCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class SdlInputTest : public SdlWindowTest, public testing::WithParamInterface<InputCase> {};
+
+TEST_P(SdlInputTest, ReachesTheProgramAsItsOwnEvents)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    std::vector<std::string> command{"xdotool", "mousemove", "--sync", screenX, screenY};
+    command.insert(command.end(), GetParam().Actions.begin(), GetParam().Actions.end());
+    Run(command);
+    EXPECT_EQ(NextInput(GetParam().Expected.size()), GetParam().Expected);
+}
+
+constexpr auto down = Event::Type::MouseDown;
+constexpr auto up = Event::Type::MouseUp;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlInputTest,
+    testing::Values(
+        InputCase{"LeftClick", {"click", "1"}, {Mouse(down, 1, 1), Mouse(up, 1, 1)}},
+        InputCase{"DoubleClick",
+                  {"click", "--repeat", "2", "--delay", "80", "1"},
+                  {Mouse(down, 1, 1), Mouse(up, 1, 1), Mouse(down, 1, 2), Mouse(up, 1, 2)}},
+        InputCase{"RightClick", {"click", "3"}, {Mouse(down, 3, 1), Mouse(up, 3, 1)}},
+        InputCase{"WheelAway", {"click", "4"}, {Wheel(1)}},
+        InputCase{"WheelTowards", {"click", "5"}, {Wheel(-1)}},
+        InputCase{"Keys",
+                  {"key", "Up", "Down", "Prior", "Next", "Home", "End"},
+                  {KeyDown(Key::Up), KeyDown(Key::Down), KeyDown(Key::PageUp), KeyDown(Key::PageDown),
+                   KeyDown(Key::Home), KeyDown(Key::End)}},
+        InputCase{"PointerLeaves", {"mousemove", "--sync", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
+    CaseName());
+
+TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const std::string title = "Błąd zapisu";
+    std::string boxProperties;
+    // The user finds the box, clicks the window beside it, and presses Enter in the box.
+    std::thread user([&] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const std::string box = FindMessageBox(title);
+            if (box.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            boxProperties = RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE"}).Output;
+            RunProgram({"xdotool", "mousemove", "--sync", screenX, screenY, "click", "1"});
+            RunProgram({"xdotool", "key", "--window", box, "Return"});
+            return;
+        }
+    });
+    window_->ShowMessageBox(title, "Nie można zapisać pliku „tapeta.bmp”.", backend::MessageKind::Error);
+    user.join();
+
+    std::ostringstream parent;
+    parent << "window id # 0x" << std::hex << std::stoul(windowId_);
+    EXPECT_NE(boxProperties.find(parent.str()), std::string::npos) << boxProperties;
+    EXPECT_NE(boxProperties.find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << boxProperties;
+    // The press never reaches the window; its release does, so that no control stays pressed.
+    EXPECT_EQ(NextInput(1), std::vector<Event>{Mouse(up, 1, 1)});
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "jpeg/JpegImage.h"
+
+#include "jpeg/JpegDecoder.h"
+
+#include <vector>
+
+#include "tests/jpeg/JpegTestSupport.h"
+
+namespace {
+
+// Gives the frame header of a baseline JPEG other dimensions, leaving the data as it was.
+std::vector<std::uint8_t> WithFrameSize(std::vector<std::uint8_t> bytes, std::uint16_t width, std::uint16_t height)
+{
+    std::size_t at = 2;
+    while (at + 9 < bytes.size() && !(bytes[at] == 0xFF && bytes[at + 1] == 0xC0))
+        at += 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+    if (at + 9 >= bytes.size())
+        throw std::runtime_error("no baseline frame header");
+    bytes[at + 5] = static_cast<std::uint8_t>(height >> 8);
+    bytes[at + 6] = static_cast<std::uint8_t>(height);
+    bytes[at + 7] = static_cast<std::uint8_t>(width >> 8);
+    bytes[at + 8] = static_cast<std::uint8_t>(width);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes)
+{
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+const std::string LongMissingName = "/no/such/folder/" + std::string(90, 'p') + ".jpg";
+
+const FailureCase FailureCases[] = {
+    {"CmykPicture",
+     [](const TempFolder& folder) {
+         return folder.Write("cmyk.jpg", MakeJpeg({.Width = 32, .Height = 24, .Colour = JpegColour::Cmyk}));
+     },
+     "BMP output must be grayscale or RGB."},
+    {"TruncatedPicture",
+     [](const TempFolder& folder) {
+         return folder.Write("truncated.jpg", Truncated(MakeJpeg({.Width = 64, .Height = 64})));
+     },
+     "Premature end of JPEG file."},
+    {"EmptyFile", [](const TempFolder& folder) { return folder.Write("empty.jpg", {}); }, "Empty input file."},
+    {"BitmapNamedJpg",
+     [](const TempFolder& folder) {
+         std::vector<std::uint8_t> bitmap(62, 0);
+         bitmap[0] = 'B';
+         bitmap[1] = 'M';
+         return folder.Write("bitmap.jpg", bitmap);
+     },
+     "Not a JPEG file: starts with 0x42 0x4d."},
+    // The name is cut so that it fits the library's 80-character parameter with its terminating zero.
+    {"MissingFileWithLongName", [](const TempFolder&) { return LongMissingName; },
+     "JPEG source file /no/such/folder/" + std::string(79 - 16, 'p') + " could not be opened."},
+    {"LargestPictureJpegAllows",
+     [](const TempFolder& folder) {
+         return folder.Write("huge.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16}), 65500, 65500));
+     },
+     "Picture of 65500 x 65500 pixels is too large: decoded, it would take more than 1 GiB."},
+    // 16384 x 21846 RGB pixels take 1 GiB and 32 KiB.
+    {"PictureJustOverTheMemoryLimit",
+     [](const TempFolder& folder) {
+         return folder.Write("large.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16}), 16384, 21846));
+     },
+     "Picture of 16384 x 21846 pixels is too large: decoded, it would take more than 1 GiB."},
+};
+
+class JpegFailureTest : public testing::TestWithParam<FailureCase>, protected JpegTestBase {};
+
+TEST_P(JpegFailureTest, ShowsTheErrorAndLeavesThePictureUntouched)
+{
+    qvTJpegImage image(nullptr);
+    image.TargetWidth = 80;
+    image.TargetHeight = 60;
+
+    ExpectAssignmentFails(image, *this, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JpegFailureTest, testing::ValuesIn(FailureCases), CaseName());
+
+class JpegFailureAfterPictureTest : public testing::Test, protected JpegTestBase {};
+
+TEST_F(JpegFailureAfterPictureTest, FailedDecodeKeepsTheEarlierPicture)
+{
+    const std::string path = WriteJpeg("picture.jpg", {.Width = 80, .Height = 60});
+    qvTJpegImage image(nullptr);
+    image.SetFileName(path);
+
+    image.SetFileName(Folder.PathOf("missing.jpg"));
+
+    ASSERT_EQ(Application->ShownErrors().size(), 1u);
+    ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(path), Same, Same);
+}
+
+TEST_F(JpegFailureAfterPictureTest, FailedDecodeClosesItsFileAtOnce)
+{
+    const std::string path = Folder.Write("truncated.jpg", Truncated(MakeJpeg({.Width = 64, .Height = 64})));
+    TJpeg jpeg;
+
+    EXPECT_FALSE(jpeg.Decode(path));
+
+    ExpectNoFileLeftOpen();
+}
+
+// The damage is met after every row has been decoded and painted.
+TEST_F(JpegFailureAfterPictureTest, DamageAfterTheLastRowIsShownOverThePaintedPicture)
+{
+    const std::string path = Folder.Write("damaged.jpg", DamagedAfterLastRow({.Width = 48, .Height = 32}));
+    qvTJpegImage image(nullptr);
+
+    image.SetFileName(path);
+
+    ExpectExtraBytesShown();
+    ExpectNoFileLeftOpen();
+    ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(path), Same, Same);
+}
+
+}  // namespace

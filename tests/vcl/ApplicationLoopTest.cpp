@@ -1,0 +1,100 @@
+#include "platform/vcl/Application.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/Clock.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace {
+
+constexpr std::int64_t Start = 1'700'000'000'000;
+
+// A form whose timer ticks are logged with the clock's time, and which closes on the fourth tick.
+class CountingForm : public TForm {
+public:
+    explicit CountingForm(TComponent* owner) : TForm(owner)
+    {
+        SetCaption("Licznik");
+        SetBounds(0, 0, 50, 40);
+        OnCreate = [this](TObject*) { Log.push_back("create"); };
+        OnShow = [this](TObject*) {
+            Log.push_back("show");
+            timer->SetEnabled(true);
+        };
+        OnDestroy = [this](TObject*) { Log.push_back("destroy"); };
+        timer->SetEnabled(false);
+        timer->OnTimer = [this](TObject*) {
+            Log.push_back("tick at " + std::to_string(Clock::NowMs() - Start));
+            if (++ticks == 4)
+                Close();
+        };
+        box->SetParent(this);
+        box->SetBounds(0, 0, 50, 20);
+        box->OnClick = [](TObject*) { throw Exception("Nie da się"); };
+    }
+
+    static inline std::vector<std::string> Log;
+    TTimer* timer = new TTimer(this);
+    TCheckBox* box = new TCheckBox(this);
+    int ticks = 0;
+};
+
+class ApplicationLoop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::SetManual(Start);
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        window = headless.get();
+        Application->SetBackend(std::move(headless));
+        Application->ClearShownErrors();
+        CountingForm::Log.clear();
+    }
+    void TearDown() override
+    {
+        Application->SetBackend(nullptr);
+        Clock::UseSystem();
+    }
+
+    backend::HeadlessBackend* window = nullptr;
+};
+
+TEST_F(ApplicationLoop, RunsHandlersAndTimersOnTheClockUntilTheFormCloses)
+{
+    CountingForm* form = nullptr;
+    Application->CreateForm(form);
+    EXPECT_EQ(CountingForm::Log, (std::vector<std::string>{"create"}));
+    // Clicks at 1.5 s: the check box toggles, then its handler fails; the error is shown and the loop goes on.
+    window->PushEvent({backend::Event::Type::MouseDown, 5, 5}, Start + 1500);
+    window->PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
+    Application->Run();
+
+    EXPECT_EQ(CountingForm::Log, (std::vector<std::string>{"create", "show", "tick at 1000", "tick at 2000",
+                                                            "tick at 3000", "tick at 4000", "destroy"}));
+    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Nie da się."}));
+    ASSERT_EQ(window->Messages().size(), 1u);
+    EXPECT_EQ(window->Messages()[0].Title, Application->Title);
+    EXPECT_EQ(window->Messages()[0].Kind, backend::MessageKind::Error);
+    EXPECT_EQ(window->Window().Title, "Licznik");
+    EXPECT_EQ(window->Window().ClientWidth, 50);
+    EXPECT_FALSE(window->Window().Open);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(ApplicationLoop, TheCloseBoxEndsTheLoopAndTheLastFrameShowsTheForm)
+{
+    CountingForm* form = nullptr;
+    Application->CreateForm(form);
+    window->PushEvent({backend::Event::Type::Quit}, Start + 500);
+    Application->Run();
+    EXPECT_EQ(CountingForm::Log, (std::vector<std::string>{"create", "show", "destroy"}))
+        << "no tick before the close at 0.5 s";
+    EXPECT_EQ(window->LastFrame().Width, 50);
+    EXPECT_EQ(window->LastFrame().Height, 40);
+    EXPECT_EQ(window->LastFrame().At(45, 35), ColorToPixel(clBtnFace));
+}
+
+}  // namespace
