@@ -6,7 +6,13 @@
 
 namespace {
 
-// Codes 1000 and 1005 bound the table and have no text.
+// The unit's own messages, codes 1000 to 1005 after the library's; the first and the last have no text.
+enum JpegImageMessage {
+    MsgNotGreyOrRgb = 1001,
+    MsgCannotOpen = 1003,
+    MsgNoImageArray = 1004,
+};
+
 const char* const JpegImageMessages[] = {
     nullptr,
     "BMP output must be grayscale or RGB",

@@ -7,14 +7,6 @@
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/SysUtils.h"
 
-// The unit's own messages, installed in the error manager after the library's.
-enum JpegImageMessage {
-    MsgNotGreyOrRgb = 1001,
-    MsgTooManyColors = 1002,
-    MsgCannotOpen = 1003,
-    MsgNoImageArray = 1004,
-};
-
 // One decode of one JPEG file through libjpeg: the whole picture is kept as rows of blue, green, red (or
 // grey) bytes, each row padded with zeros to a multiple of four bytes as a BMP row is. Every library error,
 // and the first corrupt-data warning, becomes an Exception that Decode and WriteBmp show to the user.

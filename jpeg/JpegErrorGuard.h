@@ -1,8 +1,8 @@
 #pragma once
 // libjpeg reports errors by calling back into its error manager and never returns from a fatal one. Every
-// call into the library goes through one of these C functions: each sets a jump point, makes one library
-// call and returns 1, or returns 0 after the error manager has jumped back with the message in `Message`.
-// No C++ frame ever lies between the jump point and the library, so no C++ object is skipped by the jump.
+// library call that can report one goes through one of these C functions: each sets a jump point, makes
+// one library call and returns 1, or returns 0 after the error manager has jumped back with the message in
+// `Message`. No C++ frame ever lies between the jump point and the library, so the jump skips no C++ object.
 #include <setjmp.h>
 #include <stdio.h>
 

@@ -13,6 +13,8 @@ struct Frame {
     const std::uint32_t* Pixels = nullptr;
     int Width = 0;
     int Height = 0;
+
+    bool IsEmpty() const { return Pixels == nullptr || Width <= 0 || Height <= 0; }
 };
 
 enum class Key { Other, Up, Down, PageUp, PageDown, Home, End };

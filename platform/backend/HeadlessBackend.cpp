@@ -9,7 +9,8 @@ namespace backend {
 
 void HeadlessBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
 {
-    window_ = {title, clientWidth, clientHeight, icon.Width, icon.Height, true};
+    const bool hasIcon = !icon.IsEmpty();
+    window_ = {title, clientWidth, clientHeight, hasIcon ? icon.Width : 0, hasIcon ? icon.Height : 0, true};
 }
 
 void HeadlessBackend::ResizeClient(int clientWidth, int clientHeight)
@@ -24,7 +25,7 @@ void HeadlessBackend::Present(Frame frame)
 {
     ++framesPresented_;
     lastFrame_ = {};
-    if (frame.Pixels == nullptr || frame.Width <= 0 || frame.Height <= 0)
+    if (frame.IsEmpty())
         return;
     lastFrame_.Pixels.assign(frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height);
     lastFrame_.Width = frame.Width;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/Backend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>

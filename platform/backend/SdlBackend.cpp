@@ -27,8 +27,6 @@ constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW,
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-bool HasPixels(Frame frame) { return frame.Pixels != nullptr && frame.Width > 0 && frame.Height > 0; }
-
 // Lends the frame's pixels to SDL without copying them; SDL only reads from a surface it blits.
 SurfaceHandle WrapFrame(Frame frame)
 {
@@ -52,13 +50,17 @@ SdlBackend::Video::Video()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The close box already comes as a window event; a second Quit made from it would be one too many.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        ThrowSdlError("Cannot open a window on the display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
+        const std::runtime_error failure(std::string("Cannot open a window on the display: ") + SDL_GetError());
+        SDL_Quit();
+        throw failure;
+    }
     // The program takes no text, so no input method needs to wake up for it.
     SDL_StopTextInput();
 }
 
-SdlBackend::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlBackend::Video::~Video() { SDL_Quit(); }
 
 void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
@@ -72,13 +74,13 @@ SdlBackend::SdlBackend()
 
 void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
 {
-    // Without SDL_WINDOW_RESIZABLE the frame cannot be dragged and X11 window managers drop the maximise box;
-    // SDL has no portable way to drop the minimise box as well.
+    // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
+    // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                                    clientHeight, 0));
     if (!window_)
         ThrowSdlError("Cannot open the window");
-    if (!HasPixels(icon))
+    if (icon.IsEmpty())
         return;
     if (const SurfaceHandle iconSurface = WrapFrame(icon))
         SDL_SetWindowIcon(window_.get(), iconSurface.get());
@@ -86,21 +88,17 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
 
 void SdlBackend::ResizeClient(int clientWidth, int clientHeight)
 {
-    if (!window_)
-        return;
-    // Some window managers grow a window about its centre; putting it back keeps its top edge in place.
-    int left = 0;
-    int top = 0;
-    SDL_GetWindowPosition(window_.get(), &left, &top);
-    SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
-    SDL_SetWindowPosition(window_.get(), left, top);
+    // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
+    // its place, so that its top edge stays where it was.
+    if (window_)
+        SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
 }
 
 void SdlBackend::CloseWindow() { window_.reset(); }
 
 void SdlBackend::Present(Frame frame)
 {
-    if (!window_ || !HasPixels(frame))
+    if (!window_ || frame.IsEmpty())
         return;
     SDL_Surface* const client = SDL_GetWindowSurface(window_.get());  // owned by the window
     const SurfaceHandle source = WrapFrame(frame);

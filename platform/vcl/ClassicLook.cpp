@@ -89,6 +89,8 @@ constexpr std::array<std::string_view, 4> DownArrow = {
     "...#...",
 };
 
+// The room between a group box's caption and the ends of the frame's top edge.
+constexpr int CaptionRoom = 2;
 constexpr int ProgressMargin = 1;
 constexpr int ProgressBlockGap = 2;
 
@@ -191,9 +193,12 @@ void ForEachOpaquePixel(const TBitmap& glyph, Visit visit)
 
 TRect DrawBevel(TCanvas& canvas, const TRect& rect, Bevel bevel) { return DrawRings(canvas, rect, bevel); }
 
-void DrawGroupFrame(TCanvas& canvas, const TRect& frame, int gapLeft, int gapRight)
+void DrawGroupFrame(TCanvas& canvas, const TRect& frame, int captionLeft, int captionRight)
 {
-    DrawRings(canvas, frame, Bevel::Etched, gapLeft, gapRight);
+    if (captionLeft >= captionRight)
+        DrawBevel(canvas, frame, Bevel::Etched);
+    else
+        DrawRings(canvas, frame, Bevel::Etched, captionLeft - CaptionRoom, captionRight + CaptionRoom);
 }
 
 void DrawCheckBox(TCanvas& canvas, int x, int y, bool checked, bool enabled)

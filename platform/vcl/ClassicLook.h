@@ -32,9 +32,9 @@ constexpr int RadioButtonSize = 12;
 // Draws the bevel along the inside of the rectangle and returns the rectangle inside it.
 TRect DrawBevel(TCanvas& canvas, const TRect& rect, Bevel bevel);
 
-// The etched frame of a group box, its top edge left open from column gapLeft up to gapRight (excluded) for
-// the caption.
-void DrawGroupFrame(TCanvas& canvas, const TRect& frame, int gapLeft, int gapRight);
+// The etched frame of a group box, its top edge left open, with a little room either side, over the
+// caption's columns [captionLeft, captionRight); closed where the caption is empty.
+void DrawGroupFrame(TCanvas& canvas, const TRect& frame, int captionLeft, int captionRight);
 
 // A check box with its top-left corner at (x, y): a sunken box, white inside, with a check mark when
 // checked; grey inside and a grey mark when disabled.

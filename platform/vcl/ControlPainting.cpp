@@ -82,9 +82,8 @@ void TGroupBox::Paint(TCanvas& canvas)
 {
     FillBackground(canvas, *this);
     canvas.Font = Font();
-    const int captionWidth = Caption().empty() ? 0 : canvas.TextWidth(Caption());
     const TRect frame = Rect(0, canvas.TextHeight(Caption()) / 2, Width(), Height());
-    ClassicLook::DrawGroupFrame(canvas, frame, GroupCaptionLeft, GroupCaptionLeft + captionWidth);
+    ClassicLook::DrawGroupFrame(canvas, frame, GroupCaptionLeft, GroupCaptionLeft + canvas.TextWidth(Caption()));
     ClassicLook::DrawCaption(canvas, GroupCaptionLeft, 0, Caption(), Font(), EnabledInTree());
 }
 
@@ -102,10 +101,11 @@ void TPanel::Paint(TCanvas& canvas)
 void TSpeedButton::Paint(TCanvas& canvas)
 {
     FillBackground(canvas, *this);
+    using ClassicLook::Bevel;
     if (!Flat)
-        ClassicLook::DrawBevel(canvas, Bounds(*this), Pressed() ? ClassicLook::Bevel::Sunken : ClassicLook::Bevel::Raised);
+        ClassicLook::DrawBevel(canvas, Bounds(*this), Pressed() ? Bevel::Sunken : Bevel::Raised);
     else if (Pressed())
-        ClassicLook::DrawBevel(canvas, Bounds(*this), ClassicLook::Bevel::LoweredThin);
+        ClassicLook::DrawBevel(canvas, Bounds(*this), Bevel::LoweredThin);
 
     const TBitmap& glyph = *Glyph();
     int y = (Height() - glyph.Height()) / 2;
@@ -147,7 +147,7 @@ void TDrawGrid::Paint(TCanvas& canvas)
             const TGridDrawState state = row == Row() ? gdSelected : 0;
             if (DefaultDrawing) {
                 cellCanvas.Brush.Style = bsSolid;
-                cellCanvas.Brush.Color = row == Row() ? clHighlight : Color();
+                cellCanvas.Brush.Color = (state & gdSelected) != 0 ? ClassicLook::Selection : Color();
                 cellCanvas.FillRect(cell);
             }
             if (OnDrawCell)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,7 @@ std::string Quoted(char c)
     return std::string("'") + c + "'";
 }
 
-// "rrggbb"
+// A colour written "rrggbb": red, green and blue, two hexadecimal digits each.
 std::optional<PaletteColour> ColourValue(std::string_view hex)
 {
     std::array<std::uint8_t, 3> channels{};

@@ -1,5 +1,7 @@
 #include "jpeg/JpegDecoder.h"
 
+#include <algorithm>
+
 #include "tests/jpeg/JpegTestSupport.h"
 
 namespace {
@@ -26,6 +28,8 @@ struct LayoutCase {
     std::uint32_t RowBytes;
     std::uint32_t BitsPerPixel;
     std::uint32_t ColoursUsed;
+
+    friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const LayoutCase LayoutCases[] = {
@@ -84,18 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Pictures, JpegBmpLayoutTest, testing::ValuesIn(LayoutCa
 
 struct DensityCase {
     const char* Name;
-    std::uint8_t Unit;
-    std::uint16_t XDensity;
-    std::uint16_t YDensity;
+    JpegOptions Jpeg;
     std::uint32_t XPixelsPerMetre;
     std::uint32_t YPixelsPerMetre;
+
+    friend void PrintTo(const DensityCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const DensityCase DensityCases[] = {
-    {"AspectRatioOnly", 0, 1, 1, 0, 0},
-    {"DotsPerInch", 1, 72, 96, 0, 0},
-    {"DotsPerCentimetre", 2, 28, 28, 2800, 2800},
-    {"DotsPerCentimetreDifferingAcrossAndDown", 2, 28, 30, 2800, 3000},
+    {"AspectRatioOnly", {.DensityUnit = 0, .XDensity = 1, .YDensity = 1}, 0, 0},
+    {"DotsPerInch", {.DensityUnit = 1, .XDensity = 72, .YDensity = 96}, 0, 0},
+    {"DotsPerCentimetre", {.DensityUnit = 2, .XDensity = 28, .YDensity = 28}, 2800, 2800},
+    {"DotsPerCentimetreDifferingAcrossAndDown", {.DensityUnit = 2, .XDensity = 28, .YDensity = 30}, 2800, 3000},
 };
 
 class JpegBmpDensityTest : public testing::TestWithParam<DensityCase>, protected JpegTestBase {};
@@ -103,8 +107,7 @@ class JpegBmpDensityTest : public testing::TestWithParam<DensityCase>, protected
 TEST_P(JpegBmpDensityTest, ResolutionInPixelsPerMetreOnlyFromDotsPerCentimetre)
 {
     const DensityCase& density = GetParam();
-    const std::string path = WriteJpeg(
-        "picture.jpg", {.DensityUnit = density.Unit, .XDensity = density.XDensity, .YDensity = density.YDensity});
+    const std::string path = WriteJpeg("picture.jpg", density.Jpeg);
     TMemoryStream stream;
     TJpeg jpeg;
     ASSERT_TRUE(jpeg.Decode(path));
@@ -136,6 +139,8 @@ struct FullDiskCase {
     const char* Name;
     JpegColour Colour;
     std::int64_t Room;
+
+    friend void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const FullDiskCase FullDiskCases[] = {

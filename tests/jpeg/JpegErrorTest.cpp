@@ -1,9 +1,9 @@
 #include "jpeg/JpegImage.h"
 
-#include "jpeg/JpegDecoder.h"
-
+#include <stdexcept>
 #include <vector>
 
+#include "jpeg/JpegDecoder.h"
 #include "tests/jpeg/JpegTestSupport.h"
 
 namespace {
@@ -40,6 +40,12 @@ const FailureCase FailureCases[] = {
     {"TruncatedPicture",
      [](const TempFolder& folder) {
          return folder.Write("truncated.jpg", Truncated(MakeJpeg({.Width = 64, .Height = 64})));
+     },
+     "Premature end of JPEG file."},
+    // A progressive picture is read whole before its first row comes out.
+    {"TruncatedProgressivePicture",
+     [](const TempFolder& folder) {
+         return folder.Write("truncated.jpg", Truncated(MakeJpeg({.Width = 64, .Height = 64, .Progressive = true})));
      },
      "Premature end of JPEG file."},
     {"EmptyFile", [](const TempFolder& folder) { return folder.Write("empty.jpg", {}); }, "Empty input file."},

@@ -10,6 +10,8 @@ namespace {
 struct LoadCase {
     const char* Name;
     JpegOptions Jpeg;
+
+    friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const LoadCase LoadCases[] = {
@@ -73,7 +75,7 @@ TEST_F(TJpegImageTest, BmpFileLoadsThroughThePlatform)
     original.SetSize(4, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
-            original.ScanLine(y)[x] = PixelFromRGB(static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(80 * y), 7);
+            original.ScanLine(y)[x] = PixelFromRGB(std::uint8_t(60 * x), std::uint8_t(80 * y), 7);
     const std::string path = Folder.PathOf("picture.bmp");
     original.SaveToFile(path);
     TJpegImage image(nullptr);

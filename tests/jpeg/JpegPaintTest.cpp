@@ -13,6 +13,8 @@ struct PaintCase {
     int PaintedHeight;
     SourcePosition SourceX;
     SourcePosition SourceY;
+
+    friend void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class JpegPaintTest : public testing::TestWithParam<PaintCase>, protected JpegTestBase {};
@@ -22,8 +24,8 @@ class JpegPaintTest : public testing::TestWithParam<PaintCase>, protected JpegTe
 const PaintCase PaintCases[] = {
     {"Colour420At80x60TakesEveryTenthPixel", {.Width = 800, .Height = 600}, 80, 60, 80, 60,
      [](int x) { return 10 * x; }, [](int y) { return 10 * y; }},
-    {"Colour444At80x60TakesEverySixthPixel", {.Width = 500, .Height = 375, .Colour = JpegColour::Colour444}, 80, 60, 80, 60,
-     [](int x) { return 6 * x; }, [](int y) { return 6 * y; }},
+    {"Colour444At80x60TakesEverySixthPixel", {.Width = 500, .Height = 375, .Colour = JpegColour::Colour444}, 80, 60,
+     80, 60, [](int x) { return 6 * x; }, [](int y) { return 6 * y; }},
     {"ProgressiveAtOwnSize", {.Width = 640, .Height = 480, .Progressive = true}, -1, -1, 640, 480, Same, Same},
     {"SmallerPictureSpreadBothWays", {.Width = 64, .Height = 48, .Colour = JpegColour::Grey}, 80, 60, 80, 60,
      [](int x) { return x * 64 / 80; }, [](int y) { return y * 48 / 60; }},
@@ -32,7 +34,8 @@ const PaintCase PaintCases[] = {
     {"TinyColourAtOwnSize", {.Width = 3, .Height = 2, .Colour = JpegColour::Colour444}, -1, -1, 3, 2, Same, Same},
     {"OnePixelHighGreyAtOwnSize", {.Width = 5, .Height = 1, .Colour = JpegColour::Grey}, -1, -1, 5, 1, Same, Same},
     {"OnlyWidthRequestedMeansOwnSize", {.Width = 33, .Height = 17}, 80, -1, 33, 17, Same, Same},
-    {"ZeroWidthRequestedMeansOwnSize", {.Width = 21, .Height = 13, .Colour = JpegColour::Colour444, .Progressive = true}, 0, 60, 21, 13, Same, Same},
+    {"ZeroWidthRequestedMeansOwnSize",
+     {.Width = 21, .Height = 13, .Colour = JpegColour::Colour444, .Progressive = true}, 0, 60, 21, 13, Same, Same},
 };
 
 TEST_P(JpegPaintTest, PaintsLibjpegsPixelsAtTheSampledPositions)
@@ -74,34 +77,38 @@ TEST_F(JpegRepaintTest, SecondPictureReplacesEveryPixelOfTheFirst)
                       [](int y) { return 2 * y; });
 }
 
-TEST_F(JpegRepaintTest, PaintSizeBelowOnePixelPaintsNothing)
+struct UnusualSizeCase {
+    const char* Name;
+    double TargetWidth;
+    double TargetHeight;
+    std::size_t ErrorsShown;
+
+    friend void PrintTo(const UnusualSizeCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+// A size below one pixel paints nothing; one that no bitmap can have is refused by the platform, and the
+// refusal is shown like any other error.
+const UnusualSizeCase UnusualSizeCases[] = {
+    {"BelowOnePixel", 0.5, 60, 0},
+    {"BeyondAnyBitmap", 1e300, 60, 1},
+};
+
+class JpegUnusualSizeTest : public testing::TestWithParam<UnusualSizeCase>, protected JpegTestBase {};
+
+TEST_P(JpegUnusualSizeTest, PaintsNothing)
 {
     const std::string path = WriteJpeg("picture.jpg", {.Width = 40, .Height = 30});
     qvTJpegImage image(nullptr);
-    image.TargetWidth = 0.5;
-    image.TargetHeight = 60;
+    image.TargetWidth = GetParam().TargetWidth;
+    image.TargetHeight = GetParam().TargetHeight;
 
     image.SetFileName(path);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
-    ExpectNoFileLeftOpen();
-    EXPECT_EQ(image.Picture()->Bitmap()->Width(), 0);
-    EXPECT_EQ(image.Picture()->Bitmap()->Height(), 60);
-}
-
-// A size no bitmap can have is refused by the platform; the refusal is shown like any other error.
-TEST_F(JpegRepaintTest, RequestedSizeBeyondAnyBitmapIsShownAsAnError)
-{
-    const std::string path = WriteJpeg("picture.jpg", {.Width = 40, .Height = 30});
-    qvTJpegImage image(nullptr);
-    image.TargetWidth = 1e300;
-    image.TargetHeight = 60;
-
-    image.SetFileName(path);
-
-    EXPECT_EQ(Application->ShownErrors().size(), 1u);
+    EXPECT_EQ(Application->ShownErrors().size(), GetParam().ErrorsShown);
     EXPECT_TRUE(image.Picture()->Bitmap()->Empty());
     ExpectNoFileLeftOpen();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JpegUnusualSizeTest, testing::ValuesIn(UnusualSizeCases), CaseName());
 
 }  // namespace

@@ -37,6 +37,8 @@ struct FailureCase {
     const char* Name;
     std::function<std::string(const TempFolder&)> MakeFile;  // returns the name to assign
     std::string ShownError;
+
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 // Assigns the case's file to the control and checks that exactly the case's error was shown, that the

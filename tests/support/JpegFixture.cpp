@@ -87,7 +87,8 @@ bool Compress(jpeg_compress_struct& info, LibjpegTrap& trap, const JpegOptions& 
     jpeg_mem_dest(&info, bytes, size);
     SetParameters(info, options);
     jpeg_start_compress(&info, TRUE);
-    const std::size_t rowBytes = static_cast<std::size_t>(options.Width) * static_cast<std::size_t>(info.input_components);
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(options.Width) * static_cast<std::size_t>(info.input_components);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(samples + info.next_scanline * rowBytes);
         jpeg_write_scanlines(&info, &row, 1);

@@ -108,18 +108,34 @@ INSTANTIATE_TEST_SUITE_P(
                   Rect(2, 2, 4, 4)}),
     CaseName());
 
-TEST(GroupFrame, LeavesTheCaptionsColumnsOpenInBothLinesOfTheTopEdge)
+struct GroupFrameCase {
+    const char* Name;
+    int CaptionLeft;
+    int CaptionRight;
+    std::vector<std::string> Expected;
+};
+
+class GroupFrame : public testing::TestWithParam<GroupFrameCase> {};
+
+TEST_P(GroupFrame, LeavesRoomForTheCaptionInBothLinesOfTheTopEdge)
 {
-    Sheet sheet(10, 5);
-    DrawGroupFrame(sheet.canvas, Rect(0, 0, 10, 5), 3, 6);
-    EXPECT_EQ(Picture(sheet), (std::vector<std::string>{
-                                  "sssrrrsssh",
-                                  "shhrrrhhsh",
-                                  "shrrrrrrsh",
-                                  "sssssssssh",
-                                  "hhhhhhhhhh",
-                              }));
+    Sheet sheet(12, 5);
+    DrawGroupFrame(sheet.canvas, Rect(0, 0, 12, 5), GetParam().CaptionLeft, GetParam().CaptionRight);
+    EXPECT_EQ(Picture(sheet), GetParam().Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, GroupFrame,
+    testing::Values(
+        GroupFrameCase{"Caption",
+                       5,
+                       7,
+                       {"sssrrrrrrssh", "shhrrrrrrhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}},
+        GroupFrameCase{"NoCaption",
+                       5,
+                       5,
+                       {"sssssssssssh", "shhhhhhhhhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}}),
+    CaseName());
 
 // Check boxes and radio buttons: the mark shows only when checked; disabled, the inside turns to the face
 // colour and the mark to grey.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/win/InTempFolder.h"
+#include "tests/support/InTempFolder.h"
 
 namespace {
 

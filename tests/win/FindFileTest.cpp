@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/CaseName.h"
-#include "tests/win/InTempFolder.h"
+#include "tests/support/InTempFolder.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "tests/backend/window/RunProgram.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,13 +8,20 @@
 
 extern char** environ;
 
-ProgramResult RunProgram(const std::vector<std::string>& arguments)
+pid_t StartProgram(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t& actions)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        return -1;
+    return child;
+}
 
+ProgramResult RunProgram(const std::vector<std::string>& arguments)
+{
     int output[2];
     if (pipe(output) != 0)
         return {};
@@ -24,8 +30,7 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_addclose(&actions, output[0]);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[1]);
-    pid_t child = -1;
-    const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const pid_t child = StartProgram(arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
@@ -34,7 +39,7 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments)
     for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
         result.Output.append(buffer, static_cast<std::size_t>(got));
     close(output[0]);
-    if (failed != 0)
+    if (child < 0)
         return {};
     int status = 0;
     waitpid(child, &status, 0);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -41,7 +42,7 @@ struct TestPicture {
     {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                Pixels.push_back(static_cast<std::uint32_t>((x * 2) << 16 | (y / 2) << 8 | (x + y) % 256));
+                Pixels.push_back(static_cast<std::uint32_t>((x * 2) << 16 | (y % 256) << 8 | (x * 3 + y) % 256));
     }
     Frame AsFrame() const { return {Pixels.data(), Width, Height}; }
 
@@ -168,7 +169,8 @@ protected:
         Run({"xwd", "-root", "-silent", "-out", shot});
         const std::string crop = std::to_string(area.Width) + "x" + std::to_string(area.Height) + "+" +
                                  std::to_string(area.Left) + "+" + std::to_string(area.Top);
-        const std::string rgb = Run({"/usr/bin/convert", "xwd:" + shot, "-crop", crop, "+repage", "-depth", "8", "rgb:-"}, false);
+        const std::string rgb =
+            Run({"/usr/bin/convert", "xwd:" + shot, "-crop", crop, "+repage", "-depth", "8", "rgb:-"}, false);
         std::vector<std::uint32_t> pixels;
         for (std::size_t at = 0; at + 2 < rgb.size(); at += 3)
             pixels.push_back(static_cast<std::uint32_t>(static_cast<unsigned char>(rgb[at])) << 16 |
@@ -269,7 +271,7 @@ class SdlInputTest : public SdlWindowTest, public testing::WithParamInterface<In
 TEST_P(SdlInputTest, ReachesTheProgramAsItsOwnEvents)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    std::vector<std::string> command{"xdotool", "mousemove", "--sync", screenX, screenY};
+    std::vector<std::string> command{"xdotool", "mousemove", screenX, screenY};
     command.insert(command.end(), GetParam().Actions.begin(), GetParam().Actions.end());
     Run(command);
     EXPECT_EQ(NextInput(GetParam().Expected.size()), GetParam().Expected);
@@ -292,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"key", "Up", "Down", "Prior", "Next", "Home", "End"},
                   {KeyDown(Key::Up), KeyDown(Key::Down), KeyDown(Key::PageUp), KeyDown(Key::PageDown),
                    KeyDown(Key::Home), KeyDown(Key::End)}},
-        InputCase{"PointerLeaves", {"mousemove", "--sync", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
+        InputCase{"PointerLeaves", {"mousemove", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
     CaseName());
 
 TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
@@ -309,7 +311,7 @@ TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
                 continue;
             }
             boxProperties = RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE"}).Output;
-            RunProgram({"xdotool", "mousemove", "--sync", screenX, screenY, "click", "1"});
+            RunProgram({"xdotool", "mousemove", screenX, screenY, "click", "1"});
             RunProgram({"xdotool", "key", "--window", box, "Return"});
             return;
         }

@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
 
-extern char** environ;
+#include "tests/backend/window/RunProgram.h"
 
 VirtualDisplay::VirtualDisplay()
 {
@@ -17,29 +16,20 @@ VirtualDisplay::VirtualDisplay()
     int ready[2];
     if (pipe(ready) != 0)
         return;
-    const std::string readyDescriptor = std::to_string(ready[1]);
     const std::string screen = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
-    std::vector<std::string> arguments{"Xvfb", "-displayfd", readyDescriptor, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, ready[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawnp(&server_, argv[0], &actions, nullptr, argv.data(), environ);
+    server_ = StartProgram({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten",
+                            "tcp", "-noreset"},
+                           actions);
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
-    if (failed != 0) {
-        server_ = -1;
-        close(ready[0]);
-        return;
-    }
+
     std::string number;
     char digit = 0;
-    while (read(ready[0], &digit, 1) == 1 && digit != '\n')
+    while (server_ > 0 && read(ready[0], &digit, 1) == 1 && digit != '\n')
         number += digit;
     close(ready[0]);
     if (!number.empty())

@@ -1,0 +1,117 @@
+#include "app/pulvane_c.h"
+
+#include "app/MainWindowLayout.h"
+#include "app/ProgramFolder.h"
+#include "catalogue/Catalogue.h"
+#include "platform/vcl/FormLoader.h"
+#include "platform/win/CurrentDirectory.h"
+#include "platform/win/ModuleFileName.h"
+#include "resources/Resources.h"
+
+Tglowna* glowna = nullptr;
+
+namespace {
+
+void LoadResourceBitmap(TBitmap& bitmap, std::string_view name)
+{
+    const auto bytes = FindResource(name);
+    if (bytes.empty())
+        throw Exception(Format("Resource %.*s not found", static_cast<int>(name.size()), name.data()));
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    bitmap.LoadFromStream(&stream);
+}
+
+}  // namespace
+
+Tglowna::Tglowna(TComponent* owner) : TForm(owner)
+{
+    using namespace std::placeholders;
+    TFormHandlers handlers;
+    const auto notify = [this](void (Tglowna::*handler)(TObject*)) { return std::bind(handler, this, _1); };
+    const auto stop = std::bind(&Tglowna::StopCountdown, this, _1, _2, _3, _4, _5);
+    handlers.Notify = {
+        {"FormCreate", notify(&Tglowna::FormCreate)},   {"FormShow", notify(&Tglowna::FormShow)},
+        {"FormDestroy", notify(&Tglowna::FormDestroy)}, {"FormClick", notify(&Tglowna::FormClick)},
+        {"obrazkiClick", notify(&Tglowna::FormClick)},  {"CBrunClick", notify(&Tglowna::Ignore)},
+        {"CBSkalaClick", notify(&Tglowna::Ignore)},     {"CBKalendarzClick", notify(&Tglowna::Ignore)},
+        {"PpolozenieClick", notify(&Tglowna::Ignore)},
+    };
+    for (const char* name : {"CBrunMouseDown", "CBSkalaMouseDown", "PpolozenieMouseDown", "GBPolozenieMouseDown",
+                             "GBrozmiarMouseDown", "CBImieninyMouseDown"})
+        handlers.Mouse[name] = stop;
+    handlers.DrawCell["obrazkiDrawCell"] = std::bind(&Tglowna::obrazkiDrawCell, this, _1, _2, _3, _4, _5);
+    LoadFormLayout(*this, MainWindowLayout, handlers);
+
+    zamykacz = FindComponent<TTimer>(*this, "zamykacz");
+    CBrun = FindComponent<TCheckBox>(*this, "CBrun");
+    Label2 = FindComponent<TLabel>(*this, "Label2");
+    Bwiecej = FindComponent<TSpeedButton>(*this, "Bwiecej");
+    obrazki = FindComponent<TDrawGrid>(*this, "obrazki");
+    PBpoz = FindComponent<TProgressBar>(*this, "PBpoz");
+    CBSkala = FindComponent<TCheckBox>(*this, "CBSkala");
+    CBKalendarz = FindComponent<TCheckBox>(*this, "CBKalendarz");
+    Panel1 = FindComponent<TPanel>(*this, "Panel1");
+    Panel2 = FindComponent<TPanel>(*this, "Panel2");
+    Panel3 = FindComponent<TPanel>(*this, "Panel3");
+    BZapisz = FindComponent<TSpeedButton>(*this, "BZapisz");
+    Ppolozenie = FindComponent<TPanel>(*this, "Ppolozenie");
+    GBPolozenie = FindComponent<TGroupBox>(*this, "GBPolozenie");
+    RBPolLG = FindComponent<TRadioButton>(*this, "RBPolLG");
+    RBPolPG = FindComponent<TRadioButton>(*this, "RBPolPG");
+    RBPolSR = FindComponent<TRadioButton>(*this, "RBPolSR");
+    RBPolPD = FindComponent<TRadioButton>(*this, "RBPolPD");
+    RBPolLD = FindComponent<TRadioButton>(*this, "RBPolLD");
+    GBrozmiar = FindComponent<TGroupBox>(*this, "GBrozmiar");
+    RBmaly = FindComponent<TRadioButton>(*this, "RBmaly");
+    RBDuzy = FindComponent<TRadioButton>(*this, "RBDuzy");
+    CBImieniny = FindComponent<TCheckBox>(*this, "CBImieniny");
+    Panel4 = FindComponent<TPanel>(*this, "Panel4");
+
+    LoadResourceBitmap(*Icon(), "ICON");
+    LoadResourceBitmap(*BZapisz->Glyph(), "DISKETTE");
+}
+
+// The stored options are read here once the settings store exists; until then the window keeps its design.
+void Tglowna::FormCreate(TObject*) {}
+
+void Tglowna::FormShow(TObject*)
+{
+    SecondsLeft = 3;
+    SetCursor(crAppStart);
+    obrazki->SetCursor(crAppStart);
+    LoadPictures(ProgramFolder());
+    zamykacz->SetEnabled(true);
+    PBpoz->SetPosition(SecondsLeft);
+    obrazki->SetRowCount(static_cast<int>(Pictures->size()));
+    SetCursor(crDefault);
+    obrazki->SetCursor(crDefault);
+    LoadResourceBitmap(*Bwiecej->Glyph(), "DOWN");
+}
+
+void Tglowna::FormDestroy(TObject*) { Pictures.reset(); }
+
+void Tglowna::FormClick(TObject*)
+{
+    zamykacz->SetEnabled(false);
+    PBpoz->SetVisible(false);
+}
+
+void Tglowna::StopCountdown(TObject* sender, TMouseButton, TShiftState, int, int) { FormClick(sender); }
+
+void Tglowna::Ignore(TObject*) {}
+
+void Tglowna::obrazkiDrawCell(TObject*, int col, int row, const TRect& rect, TGridDrawState)
+{
+    DrawPictureCell(Pictures.get(), *obrazki->Canvas(), col, row, rect);
+}
+
+AnsiString Tglowna::ProgramFolder()
+{
+    const AnsiString folder = FolderOfPath(ModuleFileName());
+    SetCurrentDirectoryA(folder);
+    return folder;
+}
+
+void Tglowna::LoadPictures(const AnsiString& folder) { Pictures = ::LoadPictures(folder); }

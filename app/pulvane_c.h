@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "catalogue/Obrazek.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Grids.h"
+#include "platform/vcl/StdCtrls.h"
+
+// The main window: the thumbnails, the countdown and the settings panel, and all the program's behaviour
+// in its event handlers.
+class Tglowna : public TForm {
+public:
+    explicit Tglowna(TComponent* owner);
+
+    TTimer* zamykacz;
+    TCheckBox* CBrun;
+    TLabel* Label2;
+    TSpeedButton* Bwiecej;
+    TDrawGrid* obrazki;
+    TProgressBar* PBpoz;
+    TCheckBox* CBSkala;
+    TCheckBox* CBKalendarz;
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TPanel* Panel3;
+    TSpeedButton* BZapisz;
+    TPanel* Ppolozenie;
+    TGroupBox* GBPolozenie;
+    TRadioButton* RBPolLG;
+    TRadioButton* RBPolPG;
+    TRadioButton* RBPolSR;
+    TRadioButton* RBPolPD;
+    TRadioButton* RBPolLD;
+    TGroupBox* GBrozmiar;
+    TRadioButton* RBmaly;
+    TRadioButton* RBDuzy;
+    TCheckBox* CBImieniny;
+    TPanel* Panel4;
+
+    std::unique_ptr<TPictureList> Pictures;
+    std::int32_t SecondsLeft = 0;
+
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormDestroy(TObject* sender);
+    void FormClick(TObject* sender);
+    void obrazkiDrawCell(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state);
+
+    // The folder of the program's executable, which it also makes the current folder.
+    AnsiString ProgramFolder();
+    void LoadPictures(const AnsiString& folder);
+
+private:
+    // Handlers that only stop the countdown.
+    void StopCountdown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Handlers bound to clicks that need no action of their own.
+    void Ignore(TObject* sender);
+};
+
+extern Tglowna* glowna;

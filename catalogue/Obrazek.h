@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "jpeg/JpegImage.h"
+#include "platform/vcl/Bitmap.h"
+
+// One picture of the catalogue: its 80 x 60 thumbnail, the decoder that made it, and its bare file name.
+class Obrazek {
+public:
+    static constexpr int ThumbnailWidth = 80;
+    static constexpr int ThumbnailHeight = 60;
+
+    // Decodes the file into the thumbnail; a file that cannot be decoded leaves it white, after the error
+    // has been shown.
+    explicit Obrazek(const AnsiString& fileName);
+
+    void SetPictureFile(const AnsiString& fileName) { PictureFile = fileName; }
+    AnsiString GetPictureFile() const { return PictureFile; }
+    TBitmap& GetThumbnail() { return *Thumbnail; }
+
+private:
+    std::unique_ptr<TBitmap> Thumbnail;
+    std::unique_ptr<qvTJpegImage> Decoder;
+    AnsiString PictureFile;
+};
+
+// The catalogue: the pictures in the order the folder search found them.
+using TPictureList = std::vector<std::unique_ptr<Obrazek>>;

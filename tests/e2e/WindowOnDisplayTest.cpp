@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "catalogue/Catalogue.h"
+#include "tests/e2e/X11Session.h"
+#include "tests/support/InTempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program copied into a folder of pictures, as a user keeps it, and started there on a display.
+class WindowOnDisplay : public InTempFolder {
+protected:
+    WindowOnDisplay()
+    {
+        fs::copy_file(PULVANE_BINARY, folder_.PathOf("pulvane"));
+        for (const auto& sample : fs::directory_iterator(PULVANE_SAMPLES))
+            if (sample.path().extension() == ".jpg")
+                fs::copy_file(sample.path(), folder_.PathOf(sample.path().filename()));
+    }
+
+    X11Session display_{1280, 1024};
+};
+
+int GeometryValue(const std::string& geometry, const std::string& name)
+{
+    std::smatch match;
+    if (!std::regex_search(geometry, match, std::regex(name + "=(-?[0-9]+)")))
+        return -1;
+    return std::stoi(match[1]);
+}
+
+TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
+{
+    RunningProgram program(display_.Start(folder_.PathOf("pulvane"), folder_.Path(),
+                                         {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0"}));
+    const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
+    ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";
+
+    const std::string geometry = display_.Capture({"xdotool", "getwindowgeometry", "--shell", window});
+    EXPECT_EQ(GeometryValue(geometry, "WIDTH"), 115);
+    EXPECT_EQ(GeometryValue(geometry, "HEIGHT"), 216);
+
+    // The grid's first cell lies inside its 2-pixel border at (6, 6).
+    const auto pictures = LoadPictures(folder_.Path());
+    ASSERT_FALSE(pictures->empty());
+    const TBitmap& thumbnail = pictures->front()->GetThumbnail();
+    const X11Session::Screenshot shot = display_.Shoot(window);
+    ASSERT_EQ(shot.Width, 115);
+    ASSERT_EQ(shot.Height, 216);
+    int different = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            different += shot.Pixel(8 + x, 8 + y) != thumbnail.ScanLine(y)[x];
+    EXPECT_EQ(different, 0) << "pixels of the first cell that differ from the first thumbnail";
+
+    const int status = program.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to";
+}
+
+}  // namespace
