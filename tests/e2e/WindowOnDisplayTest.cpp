@@ -8,6 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "tests/e2e/X11Session.h"
 #include "tests/support/InTempFolder.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";
 
-    const std::string geometry = display_.Capture({"xdotool", "getwindowgeometry", "--shell", window});
+    const std::string geometry = RunProgram({"xdotool", "getwindowgeometry", "--shell", window}).Output;
     EXPECT_EQ(GeometryValue(geometry, "WIDTH"), 115);
     EXPECT_EQ(GeometryValue(geometry, "HEIGHT"), 216);
 

@@ -7,8 +7,8 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
-#include "tests/backend/window/RunProgram.h"
-#include "tests/backend/window/VirtualDisplay.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
 
 #include <chrono>

@@ -3,13 +3,13 @@
 
 #include <string>
 
-// An Xvfb server with one 1280 x 1024 screen of 24 bits, for as long as this lives.
+// An Xvfb server with one screen of 24 bits, 1280 x 1024 unless asked otherwise, for as long as this lives.
 class VirtualDisplay {
 public:
     static constexpr int Width = 1280;
     static constexpr int Height = 1024;
 
-    VirtualDisplay();
+    explicit VirtualDisplay(int width = Width, int height = Height);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/backend/window/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,16 +7,16 @@
 
 #include <vector>
 
-#include "tests/backend/window/RunProgram.h"
+#include "tests/support/RunProgram.h"
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(int width, int height)
 {
     // Xvfb picks a free display itself and writes its number to the pipe once clients can connect. It must
     // not reset when its last client leaves, or the next test's window would find no server for a moment.
     int ready[2];
     if (pipe(ready) != 0)
         return;
-    const std::string screen = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, ready[0]);
