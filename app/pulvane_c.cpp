@@ -1,11 +1,17 @@
 #include "app/pulvane_c.h"
 
+#include <cstdlib>
+
 #include "app/MainWindowLayout.h"
 #include "app/ProgramFolder.h"
 #include "catalogue/Catalogue.h"
+#include "compose/Wallpaper.h"
+#include "platform/backend/Clock.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/FormLoader.h"
 #include "platform/win/CurrentDirectory.h"
 #include "platform/win/ModuleFileName.h"
+#include "platform/win/Sleep.h"
 #include "resources/Resources.h"
 
 Tglowna* glowna = nullptr;
@@ -36,11 +42,13 @@ Tglowna::Tglowna(TComponent* owner) : TForm(owner)
         {"FormDestroy", notify(&Tglowna::FormDestroy)}, {"FormClick", notify(&Tglowna::FormClick)},
         {"obrazkiClick", notify(&Tglowna::FormClick)},  {"CBrunClick", notify(&Tglowna::Ignore)},
         {"CBSkalaClick", notify(&Tglowna::Ignore)},     {"CBKalendarzClick", notify(&Tglowna::Ignore)},
-        {"PpolozenieClick", notify(&Tglowna::Ignore)},
+        {"PpolozenieClick", notify(&Tglowna::Ignore)},  {"zamykaczTimer", notify(&Tglowna::zamykaczTimer)},
+        {"obrazkiDblClick", notify(&Tglowna::obrazkiDblClick)}, {"BwiecejClick", notify(&Tglowna::BwiecejClick)},
     };
     for (const char* name : {"CBrunMouseDown", "CBSkalaMouseDown", "PpolozenieMouseDown", "GBPolozenieMouseDown",
                              "GBrozmiarMouseDown", "CBImieninyMouseDown"})
         handlers.Mouse[name] = stop;
+    handlers.Mouse["CBKalendarzMouseDown"] = std::bind(&Tglowna::CBKalendarzMouseDown, this, _1, _2, _3, _4, _5);
     handlers.DrawCell["obrazkiDrawCell"] = std::bind(&Tglowna::obrazkiDrawCell, this, _1, _2, _3, _4, _5);
     LoadFormLayout(*this, MainWindowLayout, handlers);
 
@@ -97,6 +105,93 @@ void Tglowna::FormClick(TObject*)
     zamykacz->SetEnabled(false);
     PBpoz->SetVisible(false);
 }
+
+void Tglowna::zamykaczTimer(TObject*)
+{
+    if (Pictures->empty()) {
+        if (SecondsLeft <= 0) {
+            zamykacz->SetEnabled(false);
+            PBpoz->SetVisible(false);
+            Close();
+            return;
+        }
+        PBpoz->SetPosition(SecondsLeft);
+        --SecondsLeft;
+        return;
+    }
+    if (SecondsLeft > 0) {
+        PBpoz->SetPosition(SecondsLeft);
+        --SecondsLeft;
+        return;
+    }
+    PBpoz->SetPosition(SecondsLeft);
+    Sleep(500);
+    zamykacz->SetEnabled(false);
+    PBpoz->SetVisible(false);
+    ChangeWallpaper(RandomPicture());
+    Close();
+}
+
+void Tglowna::obrazkiDblClick(TObject*)
+{
+    zamykacz->SetEnabled(false);
+    SetCursor(crAppStart);
+    obrazki->SetCursor(crAppStart);
+    Application->ProcessMessages();
+    const int row = obrazki->Selection().Top;
+    if (row < static_cast<int>(Pictures->size()))
+        ChangeWallpaper((*Pictures)[static_cast<std::size_t>(row)]->GetPictureFile());
+    else
+        SetBusy(false);
+}
+
+void Tglowna::BwiecejClick(TObject* sender)
+{
+    FormClick(sender);
+    SetClientHeight(ClientHeight() + Bwiecej->Tag);
+    const bool opened = Bwiecej->Tag > 0;
+    Bwiecej->Tag = opened ? -300 : 300;
+    LoadResourceBitmap(*Bwiecej->Glyph(), opened ? "UP" : "DOWN");
+}
+
+// Acts on the state the box is about to take: the press comes before the box toggles.
+void Tglowna::CBKalendarzMouseDown(TObject* sender, TMouseButton, TShiftState, int, int)
+{
+    FormClick(sender);
+    const bool willBeChecked = !CBKalendarz->Checked();
+    Ppolozenie->SetEnabled(willBeChecked);
+    Ppolozenie->SetColor(willBeChecked ? clBtnFace : clHighlightText);
+}
+
+void Tglowna::SetBusy(bool busy)
+{
+    SetCursor(busy ? crAppStart : crDefault);
+    obrazki->SetCursor(busy ? crAppStart : crDefault);
+    obrazki->SetEnabled(!busy);
+}
+
+void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
+{
+    SetBusy(true);
+    try {
+        ApplyWallpaper(ComposeWallpaper(pictureFile));
+    } catch (...) {
+        SetBusy(false);
+        throw;
+    }
+    SetBusy(false);
+}
+
+AnsiString Tglowna::RandomPicture()
+{
+    std::srand(static_cast<unsigned>(Clock::NowMs() / 1000));
+    const auto index = static_cast<std::size_t>(std::rand()) % Pictures->size();
+    return (*Pictures)[index]->GetPictureFile();
+}
+
+AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile) { return ::ComposeWallpaper(*this, pictureFile); }
+
+void Tglowna::ApplyWallpaper(const AnsiString& fileName) { ::ApplyWallpaper(fileName); }
 
 void Tglowna::StopCountdown(TObject* sender, TMouseButton, TShiftState, int, int) { FormClick(sender); }
 

@@ -48,17 +48,28 @@ public:
     void FormShow(TObject* sender);
     void FormDestroy(TObject* sender);
     void FormClick(TObject* sender);
+    void zamykaczTimer(TObject* sender);
+    void obrazkiDblClick(TObject* sender);
+    void BwiecejClick(TObject* sender);
+    void CBKalendarzMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void obrazkiDrawCell(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state);
 
     // The folder of the program's executable, which it also makes the current folder.
     AnsiString ProgramFolder();
     void LoadPictures(const AnsiString& folder);
+    AnsiString RandomPicture();
+    AnsiString ComposeWallpaper(const AnsiString& pictureFile);
+    void ApplyWallpaper(const AnsiString& fileName);
 
 private:
     // Handlers that only stop the countdown.
     void StopCountdown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     // Handlers bound to clicks that need no action of their own.
     void Ignore(TObject* sender);
+    // Makes the picture the wallpaper with the busy cursor showing and the grid disabled, and restores both
+    // afterwards, also when the change fails (the error then goes on to be shown).
+    void ChangeWallpaper(const AnsiString& pictureFile);
+    void SetBusy(bool busy);
 };
 
 extern Tglowna* glowna;

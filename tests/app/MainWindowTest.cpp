@@ -9,8 +9,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/CaseName.h"
-#include "tests/support/InTempFolder.h"
-#include "tests/support/JpegFixture.h"
+#include "tests/app/ProgramFolderPictures.h"
 
 namespace {
 
@@ -25,25 +24,11 @@ protected:
         Application->ClearShownErrors();
         Application->CreateForm(glowna);
     }
-    ~MainWindow() override
-    {
-        for (const fs::path& picture : pictures_)
-            fs::remove(picture);
-        Application->SetBackend(nullptr);
-    }
+    ~MainWindow() override { Application->SetBackend(nullptr); }
 
-    void AddPicture(const std::string& name)
-    {
-        const fs::path path = fs::path(FolderOfPath(ModuleFileName())) / name;
-        const auto bytes = MakeJpeg({.Width = 320, .Height = 240});
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        pictures_.push_back(path);
-    }
+    void AddPicture(const std::string& name) { pictures_.Add(name, MakeJpeg({.Width = 320, .Height = 240})); }
 
-    std::vector<fs::path> pictures_;
+    ProgramFolderPictures pictures_;
 };
 
 TEST_F(MainWindow, StartsWithEveryControlInItsDesignState)

@@ -25,11 +25,16 @@ std::string TempFolder::PathOf(const std::string& name) const { return path_ + "
 std::string TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
 {
     const std::string path = PathOf(name);
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
+void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file.flush())
         throw std::runtime_error("cannot write " + path);
-    return path;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path)

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Forms.h"
+
+// Composes the wallpaper from the picture file (a name in the current folder) on a bitmap of the primary
+// screen's size, stretched or centred as the window's "Skalowanie" box says, with the window's calendar
+// options drawn on it, saves it as "tapeta.bmp" in the current folder and returns that name.
+AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile);
+
+// Fills the wallpaper with the desktop colour, then draws the picture stretched over all of it, or at its
+// own size in the middle.
+void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale);
+
+// Makes the file the desktop's wallpaper, then lets the window repaint.
+void ApplyWallpaper(const AnsiString& fileName);

@@ -1,0 +1,50 @@
+#include "FileReplace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void CannotCreate(const AnsiString& fileName, int error)
+{
+    throw Exception(Format("Cannot create file \"%s\". %s", fileName.c_str(), std::strerror(error)));
+}
+
+// The permissions a newly created file gets under the process's umask.
+mode_t NewFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+void ReplaceFile(const AnsiString& fileName, const std::function<void(const AnsiString& temporaryName)>& write)
+{
+    struct stat existing {};
+    const bool exists = stat(fileName.c_str(), &existing) == 0;
+    // Checked by the permission bits, so that even a user who may write anything keeps a read-only file.
+    if (exists && (existing.st_mode & S_IWUSR) == 0)
+        CannotCreate(fileName, EACCES);
+
+    AnsiString temporary = fileName + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        CannotCreate(fileName, errno);
+    fchmod(descriptor, exists ? existing.st_mode & 07777 : NewFileMode());
+    close(descriptor);
+    try {
+        write(temporary);
+        if (std::rename(temporary.c_str(), fileName.c_str()) != 0)
+            CannotCreate(fileName, errno);
+    } catch (...) {
+        std::remove(temporary.c_str());
+        throw;
+    }
+}

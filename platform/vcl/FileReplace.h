@@ -1,0 +1,10 @@
+#pragma once
+#include <functional>
+
+#include "SysUtils.h"
+
+// Writes a file through a temporary file in the same folder, which replaces the file at once when it is
+// complete: a failure (a full disk, a crash) never leaves a half-written file, and the old one stays. A
+// file that exists without write permission is refused, as the system refuses to overwrite it, and kept.
+// The writer gets the temporary file's name; whatever it raises comes back after the temporary is gone.
+void ReplaceFile(const AnsiString& fileName, const std::function<void(const AnsiString& temporaryName)>& write);

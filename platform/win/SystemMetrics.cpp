@@ -1,0 +1,13 @@
+#include "platform/win/SystemMetrics.h"
+
+#include "platform/vcl/Application.h"
+
+int GetSystemMetrics(int index)
+{
+    const backend::ScreenSize screen = Application->Backend().Screen();
+    switch (index) {
+    case SM_CXSCREEN: return screen.Width;
+    case SM_CYSCREEN: return screen.Height;
+    default: return 0;
+    }
+}

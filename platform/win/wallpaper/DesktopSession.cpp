@@ -1,0 +1,61 @@
+#include "platform/win/wallpaper/DesktopSession.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+#include <string_view>
+
+#include "platform/win/AsciiCase.h"
+
+namespace {
+
+struct DesktopName {
+    std::string_view Token;
+    Desktop Family;
+};
+
+// The names desktops give themselves in XDG_CURRENT_DESKTOP.
+constexpr DesktopName DesktopNames[] = {
+    {"GNOME", Desktop::Gnome},       {"Unity", Desktop::Gnome},         {"Budgie", Desktop::Gnome},
+    {"Pantheon", Desktop::Gnome},    {"X-Cinnamon", Desktop::Cinnamon}, {"Cinnamon", Desktop::Cinnamon},
+    {"MATE", Desktop::Mate},         {"XFCE", Desktop::Xfce},           {"KDE", Desktop::Kde},
+    {"LXQt", Desktop::Lxqt},         {"LXDE", Desktop::Lxde},           {"sway", Desktop::Sway},
+    {"Hyprland", Desktop::Hyprland},
+};
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+}
+
+std::string_view Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Desktop DesktopNamed(std::string_view token)
+{
+    const auto* known = std::ranges::find_if(DesktopNames, [&](const DesktopName& name) {
+        return SameIgnoringCase(name.Token, token);
+    });
+    return known == std::ranges::end(DesktopNames) ? Desktop::None : known->Family;
+}
+
+} // namespace
+
+Desktop DetectDesktop()
+{
+    for (const auto token : std::views::split(Variable("XDG_CURRENT_DESKTOP"), ':')) {
+        const Desktop named = DesktopNamed(std::string_view(token.begin(), token.end()));
+        if (named != Desktop::None)
+            return named;
+    }
+    if (!Variable("SWAYSOCK").empty())
+        return Desktop::Sway;
+    if (!Variable("HYPRLAND_INSTANCE_SIGNATURE").empty())
+        return Desktop::Hyprland;
+    if (SameIgnoringCase(Variable("XDG_SESSION_TYPE"), "wayland"))
+        return Desktop::None;
+    return Variable("DISPLAY").empty() ? Desktop::None : Desktop::X11;
+}

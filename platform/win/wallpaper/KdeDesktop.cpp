@@ -1,0 +1,32 @@
+#include "platform/win/wallpaper/DesktopSetters.h"
+
+#include "platform/win/wallpaper/FileUri.h"
+#include "platform/win/wallpaper/ToolRunner.h"
+
+namespace {
+
+// Plasma's desktop script that shows `uri` on every desktop. The percent-encoded URI holds no quote or
+// backslash, so it stands in the script's string literal as it is.
+std::string PlasmaScript(const std::string& uri)
+{
+    return "var all = desktops();"
+           "for (var i = 0; i < all.length; i++) {"
+           "  all[i].wallpaperPlugin = 'org.kde.image';"
+           "  all[i].currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];"
+           "  all[i].writeConfig('Image', '" +
+           uri + "');"
+           "}";
+}
+
+} // namespace
+
+// Newer Plasma ships a tool of its own; older versions run a desktop script sent to the shell over D-Bus.
+bool SetKdeWallpaper(const std::string& picture)
+{
+    const ToolResult applied = RunTool({"plasma-apply-wallpaperimage", picture});
+    if (applied.Started)
+        return applied.Succeeded();
+    return RunTool({"dbus-send", "--session", "--print-reply", "--dest=org.kde.plasmashell", "/PlasmaShell",
+                    "org.kde.PlasmaShell.evaluateScript", "string:" + PlasmaScript(FileUri(picture))})
+        .Succeeded();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+// What came of one run of a desktop's tool.
+struct ToolResult {
+    bool Started = false;  // false when no such program could be run
+    int ExitCode = -1;     // -1 when it was stopped at the time limit or ended by a signal
+    std::string Output;    // what it wrote to its standard output
+
+    bool Succeeded() const { return ExitCode == 0; }
+    // The output's lines, without their line ends.
+    std::vector<std::string> Lines() const;
+};
+
+// How long a desktop's tool may take before it is taken to hang.
+constexpr std::chrono::milliseconds ToolTimeLimit{10'000};
+
+// Runs the program `arguments[0]`, found on PATH, with `arguments` as its argument vector and no shell in
+// between. It reads an empty standard input and writes its errors to ours; its standard output is
+// collected. It is killed when it is not done within `timeLimit`. It is done when it exits, even where a
+// process it left behind still holds its output open.
+ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit = ToolTimeLimit);

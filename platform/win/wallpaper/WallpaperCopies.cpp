@@ -1,0 +1,82 @@
+#include "platform/win/wallpaper/WallpaperCopies.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/vcl/SysUtils.h"
+#include "platform/win/wallpaper/PngWriter.h"
+
+namespace {
+
+constexpr char CopyPrefix[] = "wallpaper-";
+constexpr char CopySuffix[] = ".png";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The XDG base directory rule: a relative XDG_CACHE_HOME is ignored, so every path handed to a desktop is
+// absolute and never starts with "-".
+std::filesystem::path CopyFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && std::filesystem::path(cache).is_absolute())
+        return std::filesystem::path(cache) / "pulvane";
+    const char* home = std::getenv("HOME");
+    if (!home || !std::filesystem::path(home).is_absolute())
+        throw Exception("Cannot find the cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path");
+    return std::filesystem::path(home) / ".cache" / "pulvane";
+}
+
+bool IsCopy(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    return name.starts_with(CopyPrefix) && name.ends_with(CopySuffix);
+}
+
+} // namespace
+
+std::string WriteFreshCopy(const TBitmap& picture)
+{
+    const std::filesystem::path folder = CopyFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw Exception("Cannot create " + folder.string() + ": " + error.message());
+
+    // mkstemps makes the file itself, under a name no file in the folder has.
+    std::string path = (folder / (std::string(CopyPrefix) + "XXXXXX" + CopySuffix)).string();
+    const int descriptor = mkstemps(path.data(), sizeof CopySuffix - 1);
+    if (descriptor < 0)
+        throw Exception("Cannot create a wallpaper copy in " + folder.string());
+    std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "wb"));
+    try {
+        if (!file) {
+            close(descriptor);
+            throw Exception("Cannot write " + path);
+        }
+        WritePng(picture, file.get());
+        if (std::fclose(file.release()) != 0)
+            throw Exception("Cannot write " + path);
+    } catch (...) {
+        std::filesystem::remove(path, error);
+        throw;
+    }
+    return path;
+}
+
+void RemoveCopiesExcept(const std::string& current)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(current).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsCopy(entry.path()) && entry.path() != current)
+            std::filesystem::remove(entry.path(), error);
+    }
+}

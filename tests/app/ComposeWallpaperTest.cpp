@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/pulvane_c.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "tests/support/InTempFolder.h"
+#include "tests/support/JpegFixture.h"
+#include "tests/support/RunProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window composing in a folder of its own (the current folder) on a 64 x 48 headless screen.
+class ComposeWallpaper : public InTempFolder {
+protected:
+    ComposeWallpaper()
+    {
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        headless->SetScreen({64, 48});
+        Application->SetBackend(std::move(headless));
+        Application->ClearShownErrors();
+        Application->CreateForm(glowna);
+        folder_.Write("mala.jpg", MakeJpeg({.Width = 20, .Height = 10}));
+        folder_.Write("szara.jpg", MakeJpeg({.Width = 80, .Height = 60, .Colour = JpegColour::Grey}));
+    }
+    ~ComposeWallpaper() override { Application->SetBackend(nullptr); }
+
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
+{
+    ASSERT_EQ(glowna->ComposeWallpaper("mala.jpg"), "tapeta.bmp");
+    TBitmap ours;
+    ours.LoadFromFile("tapeta.bmp");
+    const std::string rgb =
+        RunProgram({"/usr/bin/convert", folder_.PathOf("tapeta.bmp"), "-depth", "8", "rgb:-"}).Output;
+    ASSERT_EQ(rgb.size(), 64u * 48u * 3u);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(rgb.data()) + (y * 64 + x) * 3;
+            ASSERT_EQ(PixelFromRGB(p[0], p[1], p[2]), ours.ScanLine(y)[x]) << x << "," << y;
+        }
+    EXPECT_EQ(ours.ScanLine(0)[0], ColorToPixel(clBackground)) << "a small picture stands in the desktop colour";
+    EXPECT_NE(ours.ScanLine(24)[32], ColorToPixel(clBackground));
+}
+
+TEST_F(ComposeWallpaper, TwoCompositionsLeaveOneFileHoldingTheSecond)
+{
+    glowna->ComposeWallpaper("mala.jpg");
+    glowna->CBSkala->SetChecked(true);
+    glowna->ComposeWallpaper("szara.jpg");
+    TBitmap wallpaper;
+    wallpaper.LoadFromFile("tapeta.bmp");
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const TPixel p = wallpaper.ScanLine(y)[x];
+            ASSERT_TRUE((p & 0xFF) == (p >> 8 & 0xFF) && (p & 0xFF) == (p >> 16 & 0xFF)) << "grey everywhere";
+        }
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"mala.jpg", "szara.jpg", "tapeta.bmp"}));
+}
+
+TEST_F(ComposeWallpaper, AnUndecodablePictureGivesThePlainDesktopColour)
+{
+    folder_.Write("zepsuta.jpg", {0xFF, 0xD8, 0xFF});
+    glowna->ComposeWallpaper("zepsuta.jpg");
+    EXPECT_EQ(Application->ShownErrors().size(), 1u);
+    TBitmap wallpaper;
+    wallpaper.LoadFromFile("tapeta.bmp");
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(wallpaper.ScanLine(y)[x], ColorToPixel(clBackground));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/pulvane_c.h"
+#include "platform/backend/Clock.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "tests/app/ProgramFolderPictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::int64_t Start = 1'700'000'000'000;
+
+// The main window shown over the program's folder on the headless backend, with the clock in the test's hand.
+class Countdown : public testing::Test {
+protected:
+    Countdown()
+    {
+        Clock::SetManual(Start);
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        headless->SetScreen({64, 48});
+        Application->SetBackend(std::move(headless));
+        Application->ClearShownErrors();
+    }
+    ~Countdown() override
+    {
+        Application->SetBackend(nullptr);
+        Clock::UseSystem();
+    }
+
+    void ShowWindow()
+    {
+        Application->CreateForm(glowna);
+        glowna->Show();
+    }
+
+    // Moves the clock to the next tick and lets the timer fire.
+    void Tick()
+    {
+        Clock::Advance(1000);
+        glowna->zamykacz->Fire();
+    }
+
+    fs::path Wallpaper() const { return ProgramFolderPictures::Folder() / "tapeta.bmp"; }
+
+    ProgramFolderPictures pictures_;
+};
+
+TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses)
+{
+    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    ShowWindow();
+    std::vector<int> bar{glowna->PBpoz->Position()};
+    for (int second = 1; second <= 3; ++second) {
+        Tick();
+        bar.push_back(glowna->PBpoz->Position());
+        EXPECT_FALSE(fs::exists(Wallpaper()));
+    }
+    EXPECT_EQ(bar, (std::vector<int>{3, 3, 2, 1}));
+    Tick();
+    EXPECT_EQ(glowna->PBpoz->Position(), 0);
+    EXPECT_EQ(Clock::NowMs(), Start + 4500) << "the change waits half a second after the last tick";
+    EXPECT_TRUE(fs::exists(Wallpaper()));
+    EXPECT_TRUE(glowna->Closing());
+    EXPECT_FALSE(glowna->zamykacz->Enabled());
+    EXPECT_FALSE(glowna->PBpoz->Visible());
+    EXPECT_EQ(glowna->Cursor(), crDefault);
+    EXPECT_TRUE(glowna->obrazki->Enabled());
+    EXPECT_EQ(glowna->RandomPicture(), "jeden.jpg") << "one picture is always the one chosen";
+}
+
+TEST_F(Countdown, AnEmptyFolderClosesAtFourSecondsWithoutAWallpaper)
+{
+    ShowWindow();
+    for (int second = 1; second <= 3; ++second) {
+        Tick();
+        EXPECT_FALSE(glowna->Closing()) << second;
+    }
+    Tick();
+    EXPECT_TRUE(glowna->Closing());
+    EXPECT_EQ(Clock::NowMs(), Start + 4000);
+    EXPECT_FALSE(fs::exists(Wallpaper()));
+}
+
+TEST_F(Countdown, AClickOnTheGridStopsItForGood)
+{
+    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    ShowWindow();
+    Tick();
+    Tick();
+    glowna->Dispatcher().MouseDown(mbLeft, 1, 50, 50);
+    glowna->Dispatcher().MouseUp(mbLeft, 50, 50);
+    for (int i = 0; i < 5; ++i)
+        Tick();
+    EXPECT_FALSE(glowna->Closing());
+    EXPECT_FALSE(fs::exists(Wallpaper()));
+    EXPECT_EQ(glowna->SecondsLeft, 1);
+}
+
+TEST_F(Countdown, ADoubleClickAppliesThePictureAndLeavesTheWindowOpen)
+{
+    pictures_.Add("a.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    pictures_.Add("b.jpg", MakeJpeg({.Width = 64, .Height = 48, .Colour = JpegColour::Grey}));
+    ShowWindow();
+    TInputDispatcher& input = glowna->Dispatcher();
+    input.MouseDown(mbLeft, 1, 50, 80);  // the second row
+    input.MouseUp(mbLeft, 50, 80);
+    input.MouseDown(mbLeft, 2, 50, 80);
+    input.MouseUp(mbLeft, 50, 80);
+    ASSERT_TRUE(fs::exists(Wallpaper()));
+    TBitmap wallpaper;
+    wallpaper.LoadFromFile(Wallpaper().string());
+    EXPECT_EQ(wallpaper.Width(), 64);
+    const TColor grey = PixelToColor(wallpaper.ScanLine(10)[10]);
+    EXPECT_TRUE(GetRValue(grey) == GetGValue(grey) && GetGValue(grey) == GetBValue(grey))
+        << "the grey picture of the second row fills the screen";
+    EXPECT_FALSE(glowna->Closing());
+    EXPECT_FALSE(glowna->zamykacz->Enabled());
+    EXPECT_TRUE(glowna->obrazki->Enabled());
+    EXPECT_EQ(glowna->obrazki->Cursor(), crDefault);
+}
+
+TEST_F(Countdown, AFailedChangeLeavesTheWindowOpenWithCursorAndGridRestored)
+{
+    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    WriteFileBytes(Wallpaper().string(), {'o', 'l', 'd'});
+    fs::permissions(Wallpaper(), fs::perms::owner_read);
+    ShowWindow();
+    for (int second = 1; second <= 3; ++second)
+        Tick();
+    EXPECT_THROW(Tick(), Exception);
+    EXPECT_FALSE(glowna->Closing());
+    EXPECT_EQ(glowna->Cursor(), crDefault);
+    EXPECT_TRUE(glowna->obrazki->Enabled());
+    EXPECT_EQ(ReadFileBytes(Wallpaper().string()), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    fs::permissions(Wallpaper(), fs::perms::owner_all);
+}
+
+}  // namespace

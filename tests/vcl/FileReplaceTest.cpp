@@ -1,0 +1,75 @@
+#include "platform/vcl/FileReplace.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FileReplace : public testing::Test {
+protected:
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](const AnsiString& temporary) { WriteFileBytes(temporary, bytes); }); }
+
+    TempFolder folder_;
+    std::string file_ = folder_.PathOf("tapeta.bmp");
+};
+
+TEST_F(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions)
+{
+    Replace({1, 2, 3});
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Replace({4, 5});
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{4, 5}));
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, AFailingWriterLeavesTheOldFileAndNoTemporary)
+{
+    Replace({1, 2, 3});
+    EXPECT_THROW(ReplaceFile(file_,
+                             [](const AnsiString& temporary) {
+                                 WriteFileBytes(temporary, {9, 9});
+                                 throw Exception("Cannot write file. No space left on device");
+                             }),
+                 Exception);
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
+{
+    Replace({1, 2, 3});
+    fs::permissions(file_, fs::perms::owner_read);
+    try {
+        Replace({4});
+        FAIL() << "a read-only file was replaced";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, "Cannot create file \"" + file_ + "\". Permission denied");
+    }
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, AMissingFolderIsReported)
+{
+    EXPECT_THROW(ReplaceFile(folder_.PathOf("missing/tapeta.bmp"), [](const AnsiString&) {}), Exception);
+}
+
+}  // namespace
