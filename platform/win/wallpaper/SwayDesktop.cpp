@@ -5,5 +5,6 @@
 
 bool SetSwayWallpaper(const std::string& picture)
 {
-    return RunTool({"swaymsg", "output", "*", "bg", SwayPathWord(picture), "fill"}).Succeeded();
+    const std::optional<std::string> word = SwayPathWord(picture);
+    return word && RunTool({"swaymsg", "output", "*", "bg", *word, "fill"}).Succeeded();
 }

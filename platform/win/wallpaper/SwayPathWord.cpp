@@ -11,16 +11,21 @@ bool StandsAsItIs(unsigned char byte)
 
 } // namespace
 
-std::string SwayPathWord(const std::string& absolutePath)
+std::optional<std::string> SwayPathWord(const std::string& absolutePath)
 {
     std::string word;
     for (const char c : absolutePath) {
-        if (StandsAsItIs(static_cast<unsigned char>(c)))
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return std::nullopt;
+        if (StandsAsItIs(byte))
             word += c;
         else if (c == '\'')
             word += "\"'\"";
         else if (c == '$')
             word += "\\$";
+        else if (c == '\\')
+            word += "\\\\''";
         else
             word += {'\'', c, '\''};
     }
