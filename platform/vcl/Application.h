@@ -65,8 +65,9 @@ private:
     void Guarded(Action action);
 
     std::unique_ptr<backend::Backend> backend_;
-    std::unique_ptr<TForm> mainForm_;
+    // Declared before the main form, which goes first: its timers still remove themselves from the list.
     std::vector<TTimer*> timers_;
+    std::unique_ptr<TForm> mainForm_;
     std::vector<AnsiString> shownErrors_;
     bool terminated_ = false;
     bool windowOpen_ = false;
