@@ -54,6 +54,11 @@ public:
     // Without a deadline it waits for the next event; where nothing can ever arrive, that is Quit.
     virtual std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) = 0;
     virtual void SetCursor(Cursor cursor) = 0;
+    // Shows a tip in a small window of its own, over everything and never taking the focus, with its top-left
+    // corner at a point of the client area; it may reach past the window, and it is kept on the screen. It
+    // replaces the tip shown before. Closing the window hides it too.
+    virtual void ShowTooltip(int clientX, int clientY, Frame frame) = 0;
+    virtual void HideTooltip() = 0;
     // A modal box with the title, an icon for the kind and the text, closed by its OK button.
     virtual void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) = 0;
     // The primary display's size in pixels.

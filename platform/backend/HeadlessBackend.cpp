@@ -6,6 +6,17 @@
 #include <algorithm>
 
 namespace backend {
+namespace {
+
+HeadlessBackend::KeptFrame Keep(Frame frame)
+{
+    if (frame.IsEmpty())
+        return {};
+    return {{frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height}, frame.Width,
+            frame.Height};
+}
+
+}  // namespace
 
 void HeadlessBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
 {
@@ -19,17 +30,16 @@ void HeadlessBackend::ResizeClient(int clientWidth, int clientHeight)
     window_.ClientHeight = clientHeight;
 }
 
-void HeadlessBackend::CloseWindow() { window_.Open = false; }
+void HeadlessBackend::CloseWindow()
+{
+    HideTooltip();
+    window_.Open = false;
+}
 
 void HeadlessBackend::Present(Frame frame)
 {
     ++framesPresented_;
-    lastFrame_ = {};
-    if (frame.IsEmpty())
-        return;
-    lastFrame_.Pixels.assign(frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height);
-    lastFrame_.Width = frame.Width;
-    lastFrame_.Height = frame.Height;
+    lastFrame_ = Keep(frame);
 }
 
 std::optional<Event> HeadlessBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -52,6 +62,18 @@ std::optional<Event> HeadlessBackend::WaitEvent(std::optional<std::int64_t> dead
 }
 
 void HeadlessBackend::SetCursor(Cursor cursor) { cursor_ = cursor; }
+
+void HeadlessBackend::ShowTooltip(int clientX, int clientY, Frame frame)
+{
+    HideTooltip();
+    tooltips_.push_back({clientX, clientY, Keep(frame), Clock::NowMs(), std::nullopt});
+}
+
+void HeadlessBackend::HideTooltip()
+{
+    if (!tooltips_.empty() && !tooltips_.back().HiddenAtMs)
+        tooltips_.back().HiddenAtMs = Clock::NowMs();
+}
 
 void HeadlessBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {

@@ -32,6 +32,16 @@ public:
         std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
     };
 
+    // A tip as it was shown: where its top-left corner was in client coordinates, what it showed, and the
+    // clock's times it came and went (none while it still shows).
+    struct ShownTooltip {
+        int ClientX = 0;
+        int ClientY = 0;
+        KeptFrame Frame;
+        std::int64_t ShownAtMs = 0;
+        std::optional<std::int64_t> HiddenAtMs;
+    };
+
     struct ShownMessage {
         std::string Title;
         std::string Text;
@@ -46,6 +56,8 @@ public:
     // one, or for the deadline, moves the clock there. With neither a deadline nor a script left it is Quit.
     std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
     void SetCursor(Cursor cursor) override;
+    void ShowTooltip(int clientX, int clientY, Frame frame) override;
+    void HideTooltip() override;
     // Writes the box to standard error and keeps it; it closes at once, as if OK were pressed.
     void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
     ScreenSize Screen() override;
@@ -59,6 +71,8 @@ public:
     int FramesPresented() const { return framesPresented_; }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     Cursor CurrentCursor() const { return cursor_; }
+    // Every tip shown so far, oldest first.
+    const std::vector<ShownTooltip>& Tooltips() const { return tooltips_; }
 
 private:
     struct ScriptedEvent {
@@ -71,6 +85,7 @@ private:
     int framesPresented_ = 0;
     std::deque<ScriptedEvent> script_;
     std::vector<ShownMessage> messages_;
+    std::vector<ShownTooltip> tooltips_;
     Cursor cursor_ = Cursor::Arrow;
     ScreenSize screen_{1920, 1080};
 };

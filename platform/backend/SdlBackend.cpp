@@ -35,6 +35,34 @@ SurfaceHandle WrapFrame(Frame frame)
                                                             SDL_PIXELFORMAT_RGB888));
 }
 
+void Draw(SDL_Window* window, Frame frame)
+{
+    SDL_Surface* const client = SDL_GetWindowSurface(window);  // owned by the window
+    const SurfaceHandle source = WrapFrame(frame);
+    if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
+        SDL_UpdateWindowSurface(window) != 0)
+        ThrowSdlError("Cannot draw the window");
+}
+
+// The window that an input or window event belongs to; 0 for events of no window.
+Uint32 WindowOf(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT: return event.window.windowID;
+    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_MOUSEWHEEL: return event.wheel.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID;
+    default: return 0;
+    }
+}
+
+// The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
+// out; a span longer than the whole starts at low.
+int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
+
 }  // namespace
 
 SdlBackend::Video::Video()
@@ -94,17 +122,16 @@ void SdlBackend::ResizeClient(int clientWidth, int clientHeight)
         SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
 }
 
-void SdlBackend::CloseWindow() { window_.reset(); }
+void SdlBackend::CloseWindow()
+{
+    tooltip_.reset();
+    window_.reset();
+}
 
 void SdlBackend::Present(Frame frame)
 {
-    if (!window_ || frame.IsEmpty())
-        return;
-    SDL_Surface* const client = SDL_GetWindowSurface(window_.get());  // owned by the window
-    const SurfaceHandle source = WrapFrame(frame);
-    if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
-        SDL_UpdateWindowSurface(window_.get()) != 0)
-        ThrowSdlError("Cannot draw the window");
+    if (window_ && !frame.IsEmpty())
+        Draw(window_.get(), frame);
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -123,12 +150,48 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 continue;
             }
         }
+        // Only the main window takes input. The tip is drawn again when it is uncovered; its surface still
+        // holds the picture.
+        if (const Uint32 from = WindowOf(event); window_ && from != 0 && from != SDL_GetWindowID(window_.get())) {
+            if (tooltip_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                SDL_UpdateWindowSurface(tooltip_.get());
+            continue;
+        }
         if (std::optional<Event> translated = TranslateSdlEvent(event))
             return translated;
     }
 }
 
 void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get()); }
+
+void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
+{
+    tooltip_.reset();
+    if (!window_ || frame.IsEmpty())
+        return;
+    int windowLeft = 0;
+    int windowTop = 0;
+    SDL_GetWindowPosition(window_.get(), &windowLeft, &windowTop);
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen) != 0)
+        ThrowSdlError("Cannot read the screen's size");
+    const int left = KeepInside(windowLeft + clientX, frame.Width, screen.x, screen.x + screen.w);
+    const int top = KeepInside(windowTop + clientY, frame.Height, screen.y, screen.y + screen.h);
+    // A tooltip window is one the window manager neither decorates nor focuses (override-redirect on X11).
+    // Without a window manager SDL hands it the keyboard focus all the same, so the main window takes the
+    // focus back where it had it.
+    const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
+    tooltip_.reset(SDL_CreateWindow("", left, top, frame.Width, frame.Height,
+                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
+    if (!tooltip_)
+        ThrowSdlError("Cannot show the tip");
+    if (mainHadFocus)
+        SDL_SetWindowInputFocus(window_.get());
+    Draw(tooltip_.get(), frame);
+}
+
+void SdlBackend::HideTooltip() { tooltip_.reset(); }
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {

@@ -21,6 +21,8 @@ public:
     void Present(Frame frame) override;
     std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
     void SetCursor(Cursor cursor) override;
+    void ShowTooltip(int clientX, int clientY, Frame frame) override;
+    void HideTooltip() override;
     void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
     ScreenSize Screen() override;
 
@@ -43,6 +45,7 @@ private:
     Video video_;
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window, none while no tip shows
 };
 
 }  // namespace backend

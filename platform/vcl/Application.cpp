@@ -89,6 +89,9 @@ void TApplication::Run()
     Backend().OpenWindow(form.Caption(), form.ClientWidth(), form.ClientHeight(), FrameOf(*form.Icon()));
     windowOpen_ = true;
     windowHeight_ = form.ClientHeight();
+    // A new window has no tip yet; one shown in a window before went with that window.
+    hints_ = {};
+    hintWindow_ = {};
     Backend().Present(FrameOf(first));
     while (!terminated_ && !form.Closing()) {
         PaintIfNeeded();
@@ -139,6 +142,17 @@ void TApplication::HandleEvent(const backend::Event& event)
         case Type::Expose: form.MarkForPaint(); break;
         }
     });
+    TrackHint(event);
+}
+
+// The hint follows the pointer while no button holds it; any other input puts the hint away.
+void TApplication::TrackHint(const backend::Event& event)
+{
+    const TInputDispatcher& input = mainForm_->Dispatcher();
+    if (event.Kind == backend::Event::Type::MouseMove)
+        hints_.PointerMoved(input.Captured() ? nullptr : input.Hovered(), event.X, event.Y, Clock::NowMs());
+    else if (event.Kind != backend::Event::Type::Expose)
+        hints_.Cancel();
 }
 
 void TApplication::FireDueTimers()
@@ -152,7 +166,7 @@ void TApplication::FireDueTimers()
 
 std::optional<std::int64_t> TApplication::NextTimerDue() const
 {
-    std::optional<std::int64_t> due;
+    std::optional<std::int64_t> due = hints_.NextDueMs();
     for (const TTimer* timer : timers_)
         if (timer->Enabled() && timer->Interval() > 0)
             due = std::min(due.value_or(timer->DueMs()), timer->DueMs());
@@ -171,6 +185,8 @@ void TApplication::PaintIfNeeded()
     UpdateCursor();
     if (form.NeedsPaint())
         Backend().Present(FrameOf(form.Render()));
+    hints_.Advance(Clock::NowMs());
+    hintWindow_.Show(Backend(), hints_.Showing(), form.Font());
 }
 
 void TApplication::UpdateCursor()

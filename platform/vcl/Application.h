@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "HintTimer.h"
+#include "HintWindow.h"
 #include "SysUtils.h"
 #include "platform/backend/Backend.h"
 
@@ -59,15 +61,19 @@ private:
     // Handles one event, or fires the timers that are due when there is none; false when the loop must end.
     void HandleEvent(const backend::Event& event);
     void FireDueTimers();
+    void TrackHint(const backend::Event& event);
     void PaintIfNeeded();
+    // When the next timer, the hint's included, is due.
     std::optional<std::int64_t> NextTimerDue() const;
     template <class Action>
     void Guarded(Action action);
 
     std::unique_ptr<backend::Backend> backend_;
-    // Declared before the main form, which goes first: its timers still remove themselves from the list.
+    // Before the main form, whose timers leave this list as the form destroys them.
     std::vector<TTimer*> timers_;
     std::unique_ptr<TForm> mainForm_;
+    THintTimer hints_;
+    THintWindow hintWindow_;
     std::vector<AnsiString> shownErrors_;
     bool terminated_ = false;
     bool windowOpen_ = false;

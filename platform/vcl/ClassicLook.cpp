@@ -93,6 +93,9 @@ constexpr std::array<std::string_view, 4> DownArrow = {
 constexpr int CaptionRoom = 2;
 constexpr int ProgressMargin = 1;
 constexpr int ProgressBlockGap = 2;
+// The room between a tip's frame and its text's cell.
+constexpr int TipRoomX = 2;
+constexpr int TipRoomY = 1;
 
 void Fill(TCanvas& canvas, const TRect& rect, TColor color)
 {
@@ -273,6 +276,22 @@ void DrawCaption(TCanvas& canvas, int x, int y, const AnsiString& text, const TF
         canvas.Font.Color = color;
         canvas.TextOut(x + dx, y + dy, text);
     });
+}
+
+void DrawTooltip(TBitmap& tip, const AnsiString& text, const TFont& font)
+{
+    TCanvas& canvas = *tip.Canvas();
+    canvas.Font = font;
+    canvas.Font.Color = clInfoText;
+    // The frame is the pen's outline, one pixel wide.
+    const int textLeft = 1 + TipRoomX;
+    const int textTop = 1 + TipRoomY;
+    tip.SetSize(canvas.TextWidth(text) + 2 * textLeft, canvas.TextHeight(text) + 2 * textTop);
+    canvas.Pen = {clBlack, psSolid};
+    canvas.Brush = {clInfoBk, bsSolid};
+    canvas.Rectangle(0, 0, tip.Width(), tip.Height());
+    canvas.Brush.Style = bsClear;
+    canvas.TextOut(textLeft, textTop, text);
 }
 
 }  // namespace ClassicLook

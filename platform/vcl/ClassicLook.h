@@ -59,4 +59,8 @@ void DrawGlyph(TCanvas& canvas, int x, int y, const TBitmap& glyph, bool enabled
 // embossed in grey.
 void DrawCaption(TCanvas& canvas, int x, int y, const AnsiString& text, const TFont& font, bool enabled);
 
+// Makes the bitmap a hint's tip and draws it: the text in the font, in the tooltip colours, on a pale
+// ground with a little room around it, in a thin black frame.
+void DrawTooltip(TBitmap& tip, const AnsiString& text, const TFont& font);
+
 }  // namespace ClassicLook

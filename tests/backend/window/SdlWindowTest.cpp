@@ -297,6 +297,29 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"PointerLeaves", {"mousemove", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
     CaseName());
 
+// A tip is a window of its own, so it may reach far past the window; it stays on the screen and leaves the
+// keys with the window.
+TEST_F(SdlWindowTest, TipShowsBesideThePointerInAWindowOfItsOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const TestPicture tip(120, 17);  // wider than the window, and reaching past it
+    const Geometry besidePointer{centredLeft + pointX, centredTop + pointY + 20, tip.Width, tip.Height};
+    window_->ShowTooltip(pointX, pointY + 20, tip.AsFrame());
+    EXPECT_EQ(ScreenPixels(besidePointer), tip.Pixels);
+    EXPECT_EQ(FindWindow(), windowId_) << "the tip took the window's caption";
+
+    window_->ShowTooltip(VirtualDisplay::Width - centredLeft - 100, VirtualDisplay::Height, tip.AsFrame());
+    const Geometry corner{VirtualDisplay::Width - tip.Width, VirtualDisplay::Height - tip.Height, tip.Width,
+                          tip.Height};
+    EXPECT_EQ(ScreenPixels(corner), tip.Pixels);
+    EXPECT_NE(ScreenPixels(besidePointer), tip.Pixels) << "the tip before was not taken away";
+
+    window_->HideTooltip();
+    EXPECT_NE(ScreenPixels(corner), tip.Pixels);
+    Run({"xdotool", "mousemove", screenX, screenY, "key", "Up"});
+    EXPECT_EQ(NextInput(1), std::vector<Event>{KeyDown(Key::Up)});
+}
+
 TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
