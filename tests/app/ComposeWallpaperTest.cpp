@@ -28,14 +28,6 @@ protected:
     }
     ~ComposeWallpaper() override { Application->SetBackend(nullptr); }
 
-    std::vector<std::string> FilesInFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
@@ -67,7 +59,7 @@ TEST_F(ComposeWallpaper, TwoCompositionsLeaveOneFileHoldingTheSecond)
             const TPixel p = wallpaper.ScanLine(y)[x];
             ASSERT_TRUE((p & 0xFF) == (p >> 8 & 0xFF) && (p & 0xFF) == (p >> 16 & 0xFF)) << "grey everywhere";
         }
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"mala.jpg", "szara.jpg", "tapeta.bmp"}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"mala.jpg", "szara.jpg", "tapeta.bmp"}));
 }
 
 TEST_F(ComposeWallpaper, AnUndecodablePictureGivesThePlainDesktopColour)

@@ -1,5 +1,7 @@
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,15 @@ TempFolder::~TempFolder()
 }
 
 std::string TempFolder::PathOf(const std::string& name) const { return path_ + "/" + name; }
+
+std::vector<std::string> TempFolder::FileNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
 {

@@ -14,6 +14,8 @@ public:
     const std::string& Path() const { return path_; }
     // The full name of `name` inside the folder.
     std::string PathOf(const std::string& name) const;
+    // The names of everything in the folder, sorted.
+    std::vector<std::string> FileNames() const;
     // Writes the bytes as the file `name` in the folder and returns its full name.
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
 

@@ -14,14 +14,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 class FileReplace : public testing::Test {
 protected:
-    std::vector<std::string> FilesInFolder() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](const AnsiString& temporary) { WriteFileBytes(temporary, bytes); }); }
 
@@ -37,7 +29,7 @@ TEST_F(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions)
     Replace({4, 5});
     EXPECT_EQ(ReadFileBytes(file_), (Bytes{4, 5}));
     EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
 }
 
 TEST_F(FileReplace, AFailingWriterLeavesTheOldFileAndNoTemporary)
@@ -50,7 +42,7 @@ TEST_F(FileReplace, AFailingWriterLeavesTheOldFileAndNoTemporary)
                              }),
                  Exception);
     EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
 }
 
 TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
@@ -64,7 +56,7 @@ TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
         EXPECT_EQ(error.Message, "Cannot create file \"" + file_ + "\". Permission denied");
     }
     EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
-    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"tapeta.bmp"}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
 }
 
 TEST_F(FileReplace, AMissingFolderIsReported)
