@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ClockScope.h"
+#include "tests/support/ClockScope.h"
 #include "calendar/DrawCalendar.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/StdCtrls.h"

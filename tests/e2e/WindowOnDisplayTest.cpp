@@ -2,29 +2,17 @@
 
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <regex>
 
 #include "catalogue/Catalogue.h"
 #include "tests/e2e/X11Session.h"
-#include "tests/support/InTempFolder.h"
+#include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The program copied into a folder of pictures, as a user keeps it, and started there on a display.
-class WindowOnDisplay : public InTempFolder {
+class WindowOnDisplay : public ProgramInPictureFolder {
 protected:
-    WindowOnDisplay()
-    {
-        fs::copy_file(PULVANE_BINARY, folder_.PathOf("pulvane"));
-        for (const auto& sample : fs::directory_iterator(PULVANE_SAMPLES))
-            if (sample.path().extension() == ".jpg")
-                fs::copy_file(sample.path(), folder_.PathOf(sample.path().filename()));
-    }
-
     X11Session display_{1280, 1024};
 };
 
@@ -38,7 +26,7 @@ int GeometryValue(const std::string& geometry, const std::string& name)
 
 TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
 {
-    RunningProgram program(display_.Start(folder_.PathOf("pulvane"), folder_.Path(),
+    RunningProgram program(display_.Start(Program(), folder_.Path(),
                                          {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0"}));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";

@@ -34,7 +34,10 @@ pid_t X11Session::Start(const std::string& program, const std::string& folder,
         if (chdir(folder.c_str()) != 0)
             _exit(126);
         for (const std::string& variable : environment)
-            putenv(const_cast<char*>(variable.c_str()));
+            if (variable.find('=') == std::string::npos)
+                unsetenv(variable.c_str());
+            else
+                putenv(const_cast<char*>(variable.c_str()));
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -53,11 +56,17 @@ std::string X11Session::WaitForWindow(const std::string& title, int seconds)
     return {};
 }
 
-X11Session::Screenshot X11Session::Shoot(const std::string& window)
+X11Session::Screenshot X11Session::Shoot(const std::string& window) { return ShootWithXwd({"-id", window}); }
+
+X11Session::Screenshot X11Session::ShootRoot() { return ShootWithXwd({"-root"}); }
+
+X11Session::Screenshot X11Session::ShootWithXwd(const std::vector<std::string>& what)
 {
     // xwd reads the window; ImageMagick turns it into a plain PPM, without comments, that is easy to read.
     const std::string path = std::filesystem::temp_directory_path() / ("pulvane-shot-" + std::to_string(getpid()) + ".xwd");
-    RunProgram({"xwd", "-silent", "-id", window, "-out", path});
+    std::vector<std::string> xwd = {"xwd", "-silent", "-out", path};
+    xwd.insert(xwd.end(), what.begin(), what.end());
+    RunProgram(xwd);
     const std::string ppm = RunProgram({"/usr/bin/convert", "xwd:" + path, "-strip", "ppm:-"}).Output;
     std::filesystem::remove(path);
     Screenshot shot;
@@ -80,17 +89,26 @@ unsigned X11Session::Screenshot::Pixel(int x, int y) const
     return unsigned(Rgb[at]) << 16 | unsigned(Rgb[at + 1]) << 8 | Rgb[at + 2];
 }
 
-int Stop(pid_t process)
+int WaitForExit(pid_t process, int seconds)
 {
     if (process <= 0)
         return -1;
-    kill(process, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < seconds * 10; ++i) {
         int status = 0;
         if (waitpid(process, &status, WNOHANG) == process)
             return status;
         std::this_thread::sleep_for(100ms);
     }
+    return -1;
+}
+
+int Stop(pid_t process)
+{
+    if (process <= 0)
+        return -1;
+    kill(process, SIGTERM);
+    if (const int status = WaitForExit(process, 5); status != -1)
+        return status;
     kill(process, SIGKILL);
     int status = 0;
     waitpid(process, &status, 0);

@@ -14,7 +14,8 @@ public:
 
     const std::string& Display() const { return display_.Name(); }
 
-    // Starts the program in the folder, with the extra environment; returns its process.
+    // Starts the program in the folder, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
+    // returns its process.
     pid_t Start(const std::string& program, const std::string& folder, const std::vector<std::string>& environment);
 
     // The window's id, once a window with that title is mapped; empty when none shows within the time.
@@ -28,13 +29,21 @@ public:
     };
     // The window's contents as the X server holds them; empty when they cannot be read.
     Screenshot Shoot(const std::string& window);
+    // The root window's contents: the desktop's background where no window covers it.
+    Screenshot ShootRoot();
 
 private:
+    Screenshot ShootWithXwd(const std::vector<std::string>& what);
+
     VirtualDisplay display_;
 };
 
 // Ends a process (SIGTERM, then SIGKILL after a while) and returns its wait status, or -1.
 int Stop(pid_t process);
+
+// Waits for a process to end by itself and returns its wait status, or -1 when it is still running after
+// the time given.
+int WaitForExit(pid_t process, int seconds);
 
 // A started program, stopped when this goes if the test has not stopped it.
 class RunningProgram {
@@ -48,6 +57,14 @@ public:
     {
         const int status = ::Stop(process_);
         process_ = -1;
+        return status;
+    }
+
+    int WaitForExit(int seconds)
+    {
+        const int status = ::WaitForExit(process_, seconds);
+        if (status != -1)
+            process_ = -1;
         return status;
     }
 

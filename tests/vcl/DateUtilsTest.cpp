@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClockScope.h"
+#include "tests/support/ClockScope.h"
 #include "platform/backend/Clock.h"
 #include "platform/vcl/SysUtils.h"
 
