@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/MainWindowLayout.h"
+#include "app/MakerAddress.h"
 #include "app/ProgramFolder.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
@@ -11,6 +12,7 @@
 #include "platform/vcl/FormLoader.h"
 #include "platform/win/CurrentDirectory.h"
 #include "platform/win/ModuleFileName.h"
+#include "platform/win/ShellExecute.h"
 #include "platform/win/Sleep.h"
 #include "resources/Resources.h"
 
@@ -44,6 +46,7 @@ Tglowna::Tglowna(TComponent* owner) : TForm(owner)
         {"CBSkalaClick", notify(&Tglowna::Ignore)},     {"CBKalendarzClick", notify(&Tglowna::Ignore)},
         {"PpolozenieClick", notify(&Tglowna::Ignore)},  {"zamykaczTimer", notify(&Tglowna::zamykaczTimer)},
         {"obrazkiDblClick", notify(&Tglowna::obrazkiDblClick)}, {"BwiecejClick", notify(&Tglowna::BwiecejClick)},
+        {"Label2Click", notify(&Tglowna::Label2Click)}, {"BZapiszClick", notify(&Tglowna::BZapiszClick)},
     };
     for (const char* name : {"CBrunMouseDown", "CBSkalaMouseDown", "PpolozenieMouseDown", "GBPolozenieMouseDown",
                              "GBrozmiarMouseDown", "CBImieninyMouseDown"})
@@ -77,12 +80,10 @@ Tglowna::Tglowna(TComponent* owner) : TForm(owner)
     CBImieniny = FindComponent<TCheckBox>(*this, "CBImieniny");
     Panel4 = FindComponent<TPanel>(*this, "Panel4");
 
+    Label2->SetCaption(MakerHost);
     LoadResourceBitmap(*Icon(), "ICON");
     LoadResourceBitmap(*BZapisz->Glyph(), "DISKETTE");
 }
-
-// The stored options are read here once the settings store exists; until then the window keeps its design.
-void Tglowna::FormCreate(TObject*) {}
 
 void Tglowna::FormShow(TObject*)
 {
@@ -158,9 +159,12 @@ void Tglowna::BwiecejClick(TObject* sender)
 void Tglowna::CBKalendarzMouseDown(TObject* sender, TMouseButton, TShiftState, int, int)
 {
     FormClick(sender);
-    const bool willBeChecked = !CBKalendarz->Checked();
-    Ppolozenie->SetEnabled(willBeChecked);
-    Ppolozenie->SetColor(willBeChecked ? clBtnFace : clHighlightText);
+    SetCalendarPanelEnabled(!CBKalendarz->Checked());
+}
+
+void Tglowna::Label2Click(TObject*)
+{
+    ShellExecuteA(nullptr, nullptr, ("http://" + Label2->Caption()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void Tglowna::SetBusy(bool busy)

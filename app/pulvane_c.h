@@ -8,6 +8,7 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Grids.h"
+#include "platform/vcl/Registry.h"
 #include "platform/vcl/StdCtrls.h"
 
 // The main window: the thumbnails, the countdown and the settings panel, and all the program's behaviour
@@ -41,6 +42,7 @@ public:
     TCheckBox* CBImieniny;
     TPanel* Panel4;
 
+    TRegistry* Registry = nullptr;
     std::unique_ptr<TPictureList> Pictures;
     std::int32_t SecondsLeft = 0;
 
@@ -52,6 +54,8 @@ public:
     void obrazkiDblClick(TObject* sender);
     void BwiecejClick(TObject* sender);
     void CBKalendarzMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void Label2Click(TObject* sender);
+    void BZapiszClick(TObject* sender);
     void obrazkiDrawCell(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state);
 
     // The folder of the program's executable, which it also makes the current folder.
@@ -60,6 +64,14 @@ public:
     AnsiString RandomPicture();
     AnsiString ComposeWallpaper(const AnsiString& pictureFile);
     void ApplyWallpaper(const AnsiString& fileName);
+
+    // The settings store; a failure shows its message box and the program goes on.
+    void WriteSetting(const AnsiString& name, std::int32_t value);
+    // -1 when the value is missing or cannot be read.
+    std::int32_t ReadSetting(const AnsiString& name);
+    bool AutoRunExists();
+    void WriteAutoRun(const AnsiString& path);
+    void DeleteAutoRun();
 
 private:
     // Handlers that only stop the countdown.
@@ -70,6 +82,8 @@ private:
     // afterwards, also when the change fails (the error then goes on to be shown).
     void ChangeWallpaper(const AnsiString& pictureFile);
     void SetBusy(bool busy);
+    // The calendar's sub-options can be used only while the calendar is on; the panel's colour shows it.
+    void SetCalendarPanelEnabled(bool enabled);
 };
 
 extern Tglowna* glowna;

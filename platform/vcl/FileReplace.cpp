@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "FileDescriptor.h"
 
 namespace {
 
@@ -21,6 +24,22 @@ mode_t NewFileMode()
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// Errors name the file that is being replaced, not the temporary that stands in for it.
+void WriteDurably(const AnsiString& temporary, const AnsiString& fileName, std::string_view contents)
+{
+    const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!file.IsOpen())
+        CannotCreate(fileName, errno);
+    for (std::size_t written = 0; written < contents.size();) {
+        const ssize_t count = write(file.Get(), contents.data() + written, contents.size() - written);
+        if (count < 0 && errno != EINTR)
+            CannotCreate(fileName, errno);
+        written += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    if (fsync(file.Get()) != 0)
+        CannotCreate(fileName, errno);
 }
 
 }  // namespace
@@ -47,4 +66,9 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(const Ansi
         std::remove(temporary.c_str());
         throw;
     }
+}
+
+void ReplaceFileContents(const AnsiString& fileName, std::string_view contents)
+{
+    ReplaceFile(fileName, [&](const AnsiString& temporary) { WriteDurably(temporary, fileName, contents); });
 }

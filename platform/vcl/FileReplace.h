@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "SysUtils.h"
 
@@ -8,3 +9,6 @@
 // file that exists without write permission is refused, as the system refuses to overwrite it, and kept.
 // The writer gets the temporary file's name; whatever it raises comes back after the temporary is gone.
 void ReplaceFile(const AnsiString& fileName, const std::function<void(const AnsiString& temporaryName)>& write);
+
+// Replaces the file as above with the bytes given, flushed to the disk before the file is replaced.
+void ReplaceFileContents(const AnsiString& fileName, std::string_view contents);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/win/AsciiCase.h"
+#include "platform/vcl/AsciiCase.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/Wildcard.h"
 

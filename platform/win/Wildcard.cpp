@@ -1,6 +1,6 @@
 #include "platform/win/Wildcard.h"
 
-#include "platform/win/AsciiCase.h"
+#include "platform/vcl/AsciiCase.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "tests/support/InTempFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TemporaryStore.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 // The main window composing in a folder of its own (the current folder) on a 64 x 48 headless screen.
 class ComposeWallpaper : public InTempFolder {
 protected:
+    TemporaryStore store_;
+
     ComposeWallpaper()
     {
         auto headless = std::make_unique<backend::HeadlessBackend>();

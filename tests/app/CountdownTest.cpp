@@ -7,6 +7,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
 #include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/TemporaryStore.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr std::int64_t Start = 1'700'000'000'000;
 // The main window shown over the program's folder on the headless backend, with the clock in the test's hand.
 class Countdown : public testing::Test {
 protected:
+    TemporaryStore store_;
+
     Countdown()
     {
         Clock::SetManual(Start);

@@ -10,6 +10,7 @@
 #include "platform/win/ModuleFileName.h"
 #include "tests/CaseName.h"
 #include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/TemporaryStore.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 // The main window on the headless backend; the program's folder is this test program's folder.
 class MainWindow : public testing::Test {
 protected:
+    TemporaryStore store_;
+
     MainWindow()
     {
         Application->SetBackend(std::make_unique<backend::HeadlessBackend>());

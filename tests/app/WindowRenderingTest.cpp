@@ -3,6 +3,7 @@
 #include "app/pulvane_c.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
+#include "tests/support/TemporaryStore.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ namespace {
 // that a person can look at it.
 class WindowRendering : public testing::Test {
 protected:
+    TemporaryStore store_;
+
     WindowRendering()
     {
         Application->SetBackend(std::make_unique<backend::HeadlessBackend>());

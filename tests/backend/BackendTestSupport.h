@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/Backend.h"
 #include "platform/backend/Clock.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,35 +34,3 @@ public:
     ManualClockScope& operator=(const ManualClockScope&) = delete;
 };
 
-// Environment variables set or removed for one test and put back as they were afterwards.
-class ScopedEnvironment {
-public:
-    using Values = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-    explicit ScopedEnvironment(const Values& values)
-    {
-        for (const auto& [name, value] : values) {
-            const char* before = std::getenv(name.c_str());
-            saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            Apply(name, value);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved_)
-            Apply(name, value);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    static void Apply(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-    Values saved_;
-};

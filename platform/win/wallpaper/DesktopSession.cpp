@@ -5,7 +5,7 @@
 #include <ranges>
 #include <string_view>
 
-#include "platform/win/AsciiCase.h"
+#include "platform/vcl/AsciiCase.h"
 
 namespace {
 
@@ -22,11 +22,6 @@ constexpr DesktopName DesktopNames[] = {
     {"LXQt", Desktop::Lxqt},         {"LXDE", Desktop::Lxde},           {"sway", Desktop::Sway},
     {"Hyprland", Desktop::Hyprland},
 };
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
-}
 
 std::string_view Variable(const char* name)
 {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/win/wallpaper/FileUri.h"
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 namespace {
 

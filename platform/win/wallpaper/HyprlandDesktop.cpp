@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 namespace {
 

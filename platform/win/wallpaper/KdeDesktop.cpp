@@ -1,7 +1,7 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
 #include "platform/win/wallpaper/FileUri.h"
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // LXQt and LXDE draw their desktop with their file managers, which take the wallpaper themselves.
 #include "platform/win/wallpaper/DesktopSetters.h"
 
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 bool SetLxqtWallpaper(const std::string& picture)
 {

@@ -1,7 +1,7 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
 #include "platform/win/wallpaper/SwayPathWord.h"
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 bool SetSwayWallpaper(const std::string& picture)
 {

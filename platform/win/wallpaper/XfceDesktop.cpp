@@ -1,6 +1,6 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 // XFCE keeps a picture for every monitor and workspace, as /backdrop/.../last-image properties of its
 // desktop's settings channel; each one gets the picture.

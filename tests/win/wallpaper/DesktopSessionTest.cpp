@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/win/wallpaper/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 

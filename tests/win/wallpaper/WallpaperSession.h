@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/InTempFolder.h"
-#include "tests/win/wallpaper/ScopedEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
 
 // A folder name with what trips up a tool's quoting: spaces, both quotes, "%" and Polish letters.
 inline const std::string AwkwardName = "Tapety 'moje' \"nowe\" 100% Żółć";

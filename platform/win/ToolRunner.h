@@ -22,3 +22,7 @@ constexpr std::chrono::milliseconds ToolTimeLimit{10'000};
 // collected. It is killed when it is not done within `timeLimit`. It is done when it exits, even where a
 // process it left behind still holds its output open.
 ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit = ToolTimeLimit);
+
+// Starts the program `arguments[0]`, found on PATH, with `arguments` and no shell, and goes on without
+// waiting for it: for programs that may stay open as long as the user likes. Returns whether it started.
+bool StartTool(const std::vector<std::string>& arguments);

@@ -8,7 +8,15 @@
 // Changes environment variables for one test and gives each back the value it had before when it goes.
 class ScopedEnvironment {
 public:
+    using Values = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
     ScopedEnvironment() = default;
+    // Sets each variable that has a value and removes each that has none.
+    explicit ScopedEnvironment(const Values& values)
+    {
+        for (const auto& [name, value] : values)
+            value ? Set(name, *value) : Unset(name);
+    }
     ~ScopedEnvironment()
     {
         for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved) {

@@ -1,4 +1,4 @@
-#include "platform/win/wallpaper/ToolRunner.h"
+#include "platform/win/ToolRunner.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,30 +10,14 @@
 
 #include <cerrno>
 #include <sstream>
+#include <thread>
 #include <utility>
+
+#include "platform/vcl/FileDescriptor.h"
 
 extern char** environ;
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return descriptor_; }
-    bool IsOpen() const { return descriptor_ >= 0; }
-    void Close()
-    {
-        if (descriptor_ >= 0)
-            close(std::exchange(descriptor_, -1));
-    }
-
-private:
-    int descriptor_;
-};
 
 class SpawnActions {
 public:
@@ -82,6 +66,20 @@ bool AwaitExit(int process, FileDescriptor& output, std::string& collected, std:
     }
 }
 
+// Starts the program with its standard input read from /dev/null; -1 when it cannot start.
+pid_t Spawn(const std::vector<std::string>& arguments, SpawnActions& actions)
+{
+    posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ) != 0)
+        return -1;
+    return child;
+}
+
 } // namespace
 
 std::vector<std::string> ToolResult::Lines() const
@@ -103,14 +101,9 @@ ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milli
     FileDescriptor childOutput(ends[1]);
 
     SpawnActions actions;
-    posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(actions.Get(), childOutput.Get(), STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ) != 0)
+    const pid_t child = Spawn(arguments, actions);
+    if (child < 0)
         return result;
     result.Started = true;
     childOutput.Close();
@@ -133,4 +126,20 @@ ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milli
     if (exited && WIFEXITED(status))
         result.ExitCode = WEXITSTATUS(status);
     return result;
+}
+
+bool StartTool(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return false;
+    SpawnActions actions;
+    const pid_t child = Spawn(arguments, actions);
+    if (child < 0)
+        return false;
+    // Reaped by a thread of its own, so that it leaves no zombie however long it runs.
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }

@@ -1,0 +1,66 @@
+// The options of the settings panel as the store keeps them: read into the controls when the window is
+// made, written back by the save button.
+#include <array>
+
+#include "app/pulvane_c.h"
+#include "platform/win/ModuleFileName.h"
+
+namespace {
+
+// The position codes, in the order in which the save tests the buttons.
+std::array<TRadioButton*, 5> PositionButtons(const Tglowna& window)
+{
+    return {window.RBPolLG, window.RBPolPG, window.RBPolLD, window.RBPolPD, window.RBPolSR};
+}
+
+}  // namespace
+
+void Tglowna::SetCalendarPanelEnabled(bool enabled)
+{
+    Ppolozenie->SetEnabled(enabled);
+    Ppolozenie->SetColor(enabled ? clBtnFace : clHighlightText);
+}
+
+void Tglowna::FormCreate(TObject*)
+{
+    CBrun->SetChecked(AutoRunExists());
+    CBSkala->SetChecked(ReadSetting("Scale") > 0);
+    const bool calendar = ReadSetting("Kalendarz") > 0;
+    CBKalendarz->SetChecked(calendar);
+    SetCalendarPanelEnabled(calendar);
+
+    const std::int32_t position = ReadSetting("polozenie");
+    if (position >= 0 && position < static_cast<std::int32_t>(PositionButtons(*this).size()))
+        PositionButtons(*this)[static_cast<std::size_t>(position)]->SetChecked(true);
+    GBPolozenie->Invalidate();
+
+    const std::int32_t size = ReadSetting("Rozmiar");
+    if (size == 0)
+        RBmaly->SetChecked(true);
+    else if (size == 1)
+        RBDuzy->SetChecked(true);
+
+    const std::int32_t nameDays = ReadSetting("imieniny");
+    if (nameDays == 0 || nameDays == 1)
+        CBImieniny->SetChecked(nameDays == 1);
+}
+
+void Tglowna::BZapiszClick(TObject*)
+{
+    WriteSetting("Scale", CBSkala->Checked() ? 1 : 0);
+    if (CBrun->Checked())
+        WriteAutoRun(ModuleFileName());
+    else
+        DeleteAutoRun();
+    WriteSetting("Kalendarz", CBKalendarz->Checked() ? 1 : 0);
+
+    std::int32_t position = 0;
+    const auto buttons = PositionButtons(*this);
+    for (std::size_t code = 0; code < buttons.size(); ++code)
+        if (buttons[code]->Checked())
+            position = static_cast<std::int32_t>(code);
+    WriteSetting("Polozenie", position);
+
+    WriteSetting("Rozmiar", RBDuzy->Checked() ? 1 : 0);
+    WriteSetting("imieniny", CBImieniny->Checked() ? 1 : 0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+
+#include "RegistryKey.h"
+
+// The folder of the freedesktop autostart specification that starts programs for every user at login, as
+// a key of the store: the value "name" is the desktop entry "name.desktop", its data the program that the
+// entry runs.
+class AutostartFolder : public RegistryKey {
+public:
+    // The first folder of $XDG_CONFIG_DIRS (/etc/xdg when unset) with "autostart" added.
+    static std::filesystem::path SystemFolder();
+
+    // Nothing when the folder cannot be made or is not writable: the key is opened with full access.
+    static std::unique_ptr<AutostartFolder> Open(const std::filesystem::path& folder, bool create);
+
+    std::optional<RegistryValue> Find(const AnsiString& name) const override;
+    void Write(const AnsiString& name, const RegistryValue& value) override;
+    bool Remove(const AnsiString& name) override;
+
+private:
+    explicit AutostartFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // The entry's file, found without regard to case, or the file a new entry gets.
+    std::filesystem::path EntryFile(const AnsiString& name) const;
+
+    std::filesystem::path folder_;
+};

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/pulvane_c.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shown main window, worked with the mouse through the input dispatcher as a user works it.
+class InteractiveCommands : public testing::Test {
+protected:
+    ~InteractiveCommands() override { Application->SetBackend(nullptr); }
+
+    void Start()
+    {
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        headless->SetScreen({64, 48});
+        Application->SetBackend(std::move(headless));
+        Application->ClearShownErrors();
+        Application->CreateForm(glowna);
+        glowna->Show();
+    }
+
+    // A press and a release in the middle of the control; a double click when `clicks` is 2.
+    static void Click(const TControl* control, int clicks = 1)
+    {
+        const TPoint origin = control->FormOrigin();
+        const int x = origin.X + control->Width() / 2;
+        const int y = origin.Y + control->Height() / 2;
+        TInputDispatcher& input = glowna->Dispatcher();
+        if (clicks == 2) {
+            input.MouseDown(mbLeft, 1, x, y);
+            input.MouseUp(mbLeft, x, y);
+        }
+        input.MouseDown(mbLeft, clicks, x, y);
+        input.MouseUp(mbLeft, x, y);
+    }
+
+    static fs::path Wallpaper() { return ProgramFolderPictures::Folder() / "tapeta.bmp"; }
+
+    TemporaryStore store_;
+    ProgramFolderPictures pictures_;
+};
+
+TEST_F(InteractiveCommands, TheMoreButtonOpensAndClosesThePanelAndStopsTheCountdown)
+{
+    Start();
+    const int closedHeight = glowna->Height();
+    const auto glyph = [] {
+        const TBitmap& bitmap = *glowna->Bwiecej->Glyph();
+        return std::vector<TPixel>(bitmap.ScanLine(0), bitmap.ScanLine(0) + bitmap.Width() * bitmap.Height());
+    };
+    const std::vector<TPixel> down = glyph();
+    EXPECT_TRUE(glowna->zamykacz->Enabled());
+    Click(glowna->Bwiecej);
+    EXPECT_FALSE(glowna->zamykacz->Enabled()) << "a click during the countdown stops it";
+    EXPECT_FALSE(glowna->PBpoz->Visible());
+    EXPECT_EQ(glowna->ClientHeight(), 516);
+    EXPECT_EQ(glowna->Height(), closedHeight + 300);
+    EXPECT_EQ(glowna->Bwiecej->Tag, -300);
+    EXPECT_NE(glyph(), down);
+
+    Click(glowna->Bwiecej);
+    EXPECT_EQ(glowna->ClientHeight(), 216);
+    EXPECT_EQ(glowna->Height(), closedHeight);
+    EXPECT_EQ(glowna->Bwiecej->Tag, 300);
+    EXPECT_EQ(glyph(), down);
+    EXPECT_FALSE(glowna->zamykacz->Enabled());
+    EXPECT_EQ(glowna->Bwiecej->Hint, "Pokaż ustawienia");
+}
+
+TEST_F(InteractiveCommands, TheCalendarBoxEnablesThePanelOfItsSubOptions)
+{
+    Start();
+    Click(glowna->Bwiecej);
+    const struct {
+        bool Checked;
+        bool PanelEnabled;
+        TColor PanelColour;
+    } presses[] = {{true, true, clBtnFace}, {false, false, clHighlightText}};
+    for (const auto& press : presses) {
+        Click(glowna->CBKalendarz);
+        EXPECT_EQ(glowna->CBKalendarz->Checked(), press.Checked);
+        EXPECT_EQ(glowna->Ppolozenie->Enabled(), press.PanelEnabled);
+        EXPECT_EQ(glowna->Ppolozenie->Color(), press.PanelColour);
+    }
+    // While the panel is disabled its buttons keep their states.
+    Click(glowna->RBPolLD);
+    EXPECT_TRUE(glowna->RBPolPG->Checked());
+}
+
+TEST_F(InteractiveCommands, ADoubleClickOnTheEmptyRowComposesNothingAndRestoresTheGrid)
+{
+    Start();
+    Click(glowna->obrazki, 2);
+    EXPECT_FALSE(fs::exists(Wallpaper()));
+    EXPECT_TRUE(glowna->obrazki->Enabled());
+    EXPECT_EQ(glowna->obrazki->Cursor(), crDefault);
+    EXPECT_EQ(glowna->Cursor(), crDefault);
+    EXPECT_TRUE(Application->ShownErrors().empty());
+}
+
+TEST_F(InteractiveCommands, AnOptionChangedWithoutSavingAppliesToTheNextChangeButNotToTheNextStart)
+{
+    pictures_.Add("small.jpg", MakeJpeg({.Width = 16, .Height = 12}));
+    Start();
+    Click(glowna->Bwiecej);
+    Click(glowna->CBSkala);
+    ASSERT_TRUE(glowna->CBSkala->Checked());
+    Click(glowna->obrazki, 2);
+    TBitmap wallpaper;
+    wallpaper.LoadFromFile(Wallpaper().string());
+    EXPECT_NE(wallpaper.ScanLine(0)[0], ColorToPixel(clBackground)) << "the picture is stretched over the screen";
+
+    Start();
+    EXPECT_FALSE(glowna->CBSkala->Checked());
+}
+
+TEST_F(InteractiveCommands, TheLinkOpensTheMakersPageWithTheDesktopsOpener)
+{
+    const TempFolder tools;
+    const std::string record = tools.PathOf("opened");
+    const std::string opener = tools.PathOf("xdg-open");
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << "'\n";
+    chmod(opener.c_str(), 0755);
+    ScopedEnvironment environment;
+    environment.Set("PATH", tools.Path() + ":/usr/bin:/bin");
+    Start();
+    Click(glowna->Bwiecej);
+    Click(glowna->Label2);
+    for (int wait = 0; wait < 100 && !fs::exists(record); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream opened(record);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(opened), {}), "http://" + glowna->Label2->Caption() + "|");
+    EXPECT_FALSE(glowna->Label2->Caption().empty());
+}
+
+}  // namespace

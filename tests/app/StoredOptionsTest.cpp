@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/pulvane_c.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DesktopEntryExec.h"
+#include "platform/win/ModuleFileName.h"
+#include "tests/support/TemporaryStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* HiveStart = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n";
+
+std::string ReadText(const fs::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// The main window made over a store of the test's own, on the headless backend.
+class StoredOptions : public testing::Test {
+protected:
+    StoredOptions() { Application->ClearShownErrors(); }
+    ~StoredOptions() override { Application->SetBackend(nullptr); }
+
+    void Start()
+    {
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        headless_ = headless.get();
+        Application->SetBackend(std::move(headless));
+        Application->CreateForm(glowna);
+    }
+
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : headless_->Messages())
+            texts.push_back(message.Text);
+        return texts;
+    }
+
+    // The option controls as a line, so that a failed check shows them all.
+    static std::string Controls()
+    {
+        std::string position = "none";
+        const std::pair<TRadioButton*, const char*> buttons[] = {{glowna->RBPolLG, "LG"}, {glowna->RBPolPG, "PG"},
+                                                                 {glowna->RBPolLD, "LD"}, {glowna->RBPolPD, "PD"},
+                                                                 {glowna->RBPolSR, "SR"}};
+        for (const auto& [button, name] : buttons)
+            if (button->Checked())
+                position = name;
+        std::ostringstream line;
+        line << "run " << glowna->CBrun->Checked() << " scale " << glowna->CBSkala->Checked() << " calendar "
+             << glowna->CBKalendarz->Checked() << " panel " << glowna->Ppolozenie->Enabled() << " "
+             << (glowna->Ppolozenie->Color() == clBtnFace ? "face" : glowna->Ppolozenie->Color() == clHighlightText ? "highlight" : "other")
+             << " position " << position << " size " << (glowna->RBDuzy->Checked() ? "big" : glowna->RBmaly->Checked() ? "small" : "none")
+             << " names " << glowna->CBImieniny->Checked();
+        return line.str();
+    }
+
+    TemporaryStore store_;
+    backend::HeadlessBackend* headless_ = nullptr;
+};
+
+struct StartCase {
+    const char* What;
+    std::string Values;  // the lines of the settings key; no hive at all when it is "none"
+    bool AutostartEntry;
+    std::string Controls;
+    std::vector<std::string> Messages;
+};
+
+TEST_F(StoredOptions, StartUpSetsTheControlsFromTheStore)
+{
+    const std::string defaults = "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0";
+    const StartCase cases[] = {
+        {"first run", "none", false, defaults, {}},
+        {"an empty key", "", false, defaults, {}},
+        {"only the autostart entry", "", true, "run 1 scale 0 calendar 0 panel 0 highlight position PG size small names 0", {}},
+        {"every option on",
+         "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n\"Rozmiar\"=dword:00000001\n"
+         "\"imieniny\"=dword:00000001\n",
+         false, "run 0 scale 1 calendar 1 panel 1 face position LD size big names 1", {}},
+        {"codes out of range",
+         "\"Scale\"=dword:00000005\n\"Kalendarz\"=dword:00000007\n\"polozenie\"=dword:00000007\n\"Rozmiar\"=dword:fffffffd\n"
+         "\"imieniny\"=dword:00000002\n",
+         false, "run 0 scale 1 calendar 1 panel 1 face position PG size small names 0", {}},
+        {"negative options are off", "\"Scale\"=dword:ffffffff\n\"Kalendarz\"=dword:80000000\n", false, defaults, {}},
+        {"the position under another case", "\"POLOZENIE\"=dword:00000003\n", false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position PD size small names 0", {}},
+        {"the centre and names off", "\"Polozenie\"=dword:00000004\n\"imieniny\"=dword:00000000\n", false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position SR size small names 0", {}},
+        {"a number stored as text", "\"Scale\"=\"1\"\n\"Rozmiar\"=dword:00000001\n", false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position PG size big names 0", {"Error read register value"}},
+        {"two values of other kinds", "\"Kalendarz\"=hex:01,00,00,00\n\"imieniny\"=\"tak\"\n", false, defaults,
+         {"Error read register value", "Error read register value"}},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(store_.Hive().parent_path());
+        fs::remove_all(store_.AutostartFolder());
+        if (c.Values != "none")
+            WriteText(store_.Hive(), HiveStart + c.Values);
+        if (c.AutostartEntry)
+            WriteText(store_.AutostartEntry(), "[Desktop Entry]\nType=Application\nName=pulvane\nExec=/opt/pulvane\n");
+        Start();
+        EXPECT_EQ(Controls(), c.Controls);
+        EXPECT_EQ(Messages(), c.Messages);
+        // Reading makes the key when it is missing and changes nothing else.
+        EXPECT_EQ(ReadText(store_.Hive()), HiveStart + (c.Values == "none" ? "" : c.Values));
+    }
+}
+
+TEST_F(StoredOptions, AHiveThatIsNotOneIsLeftAsItIsAndStartUpGoesOnWithTheDefaults)
+{
+    const std::string damaged[] = {
+        std::string("\x7f" "ELF\0\0\x01garbage", 13),
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo",
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane\n\"Scale\"=dword:00000001\n",
+        "Scale=1\n",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        WriteText(store_.Hive(), text);
+        Start();
+        EXPECT_EQ(Controls(), "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0");
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        glowna->CBSkala->SetChecked(true);
+        glowna->BZapiszClick(glowna);
+        EXPECT_EQ(Messages(), std::vector<std::string>(5, "Error write register value"))
+            << "every option that cannot be saved says so";
+        EXPECT_EQ(ReadText(store_.Hive()), text);
+    }
+}
+
+std::string SavedHive(const std::string& values) { return HiveStart + values; }
+
+struct SavedCase {
+    bool Run, Scale, Calendar;
+    int Position;  // the code: 0 top left, 1 top right, 2 bottom left, 3 bottom right, 4 centre
+    bool Big, NameDays;
+};
+
+TEST_F(StoredOptions, SavingWritesEveryOptionWithItsCode)
+{
+    Start();
+    // Everything on, then everything off: the second save overwrites the values in place.
+    const SavedCase cases[] = {{true, true, true, 4, true, true}, {false, false, false, 0, false, false}};
+    for (const SavedCase& c : cases) {
+        glowna->CBrun->SetChecked(c.Run);
+        glowna->CBSkala->SetChecked(c.Scale);
+        glowna->CBKalendarz->SetChecked(c.Calendar);
+        TRadioButton* const positions[] = {glowna->RBPolLG, glowna->RBPolPG, glowna->RBPolLD, glowna->RBPolPD, glowna->RBPolSR};
+        positions[c.Position]->SetChecked(true);
+        (c.Big ? glowna->RBDuzy : glowna->RBmaly)->SetChecked(true);
+        glowna->CBImieniny->SetChecked(c.NameDays);
+        glowna->BZapiszClick(glowna);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(ReadText(store_.Hive()),
+                  SavedHive(Format("\"Scale\"=dword:%08x\n\"Kalendarz\"=dword:%08x\n\"Polozenie\"=dword:%08x\n"
+                                   "\"Rozmiar\"=dword:%08x\n\"imieniny\"=dword:%08x\n",
+                                   unsigned(c.Scale), unsigned(c.Calendar), unsigned(c.Position), unsigned(c.Big),
+                                   unsigned(c.NameDays))));
+        EXPECT_EQ(fs::exists(store_.AutostartEntry()), c.Run);
+    }
+
+    // Saved options come back at the next start.
+    glowna->RBPolPD->SetChecked(true);
+    glowna->CBImieniny->SetChecked(true);
+    glowna->BZapiszClick(glowna);
+    Start();
+    EXPECT_EQ(Controls(), "run 0 scale 0 calendar 0 panel 0 highlight position PD size small names 1");
+}
+
+TEST_F(StoredOptions, SavingKeepsWhatTheProgramDoesNotKnowAndTheCaseOfEveryName)
+{
+    const std::string before = "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+                                "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+                                "\"polozenie\"=dword:00000003\n\"Extra\"=hex:00,01\n\n; the end\n";
+    WriteText(store_.Hive(), before);
+    Start();
+    glowna->RBPolSR->SetChecked(true);
+    glowna->BZapiszClick(glowna);
+    EXPECT_EQ(ReadText(store_.Hive()),
+              "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+              "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+              "\"polozenie\"=dword:00000004\n\"Extra\"=hex:00,01\n\"Scale\"=dword:00000000\n\"Kalendarz\"=dword:00000000\n"
+              "\"Rozmiar\"=dword:00000000\n\"imieniny\"=dword:00000000\n\n; the end\n");
+}
+
+TEST_F(StoredOptions, AnAutostartFolderThatCannotBeWrittenCostsOneMessageAndTheOtherOptionsAreSaved)
+{
+    // A file where the system's configuration folder should be: no autostart folder can be made there.
+    WriteText(store_.AutostartFolder().parent_path(), "not a folder");
+    Start();
+    EXPECT_FALSE(glowna->CBrun->Checked());
+    glowna->CBrun->SetChecked(true);
+    glowna->CBKalendarz->SetChecked(true);
+    glowna->RBPolLD->SetChecked(true);
+    glowna->BZapiszClick(glowna);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error write register value"});
+    EXPECT_EQ(ReadText(store_.Hive()),
+              SavedHive("\"Scale\"=dword:00000000\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n"
+                        "\"Rozmiar\"=dword:00000000\n\"imieniny\"=dword:00000000\n"));
+    Start();
+    EXPECT_FALSE(glowna->CBrun->Checked());
+
+    // Unchecked, with no entry to delete: nothing to do and nothing to say.
+    glowna->BZapiszClick(glowna);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(StoredOptions, TheAutostartEntryRunsThisProgramWithItsBackslashesDoubled)
+{
+    Start();
+    glowna->CBrun->SetChecked(true);
+    glowna->BZapiszClick(glowna);
+    std::istringstream entry(ReadText(store_.AutostartEntry()));
+    std::string exec;
+    for (std::string line; std::getline(entry, line);)
+        if (line.starts_with("Exec="))
+            exec = line.substr(5);
+    EXPECT_EQ(SplitDesktopEntryExec(exec), std::vector<std::string>{ModuleFileName()});
+
+    glowna->WriteAutoRun("/home/a\\b\\c\\d/pulvane");
+    TRegistry run;
+    run.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(run.OpenKey("Software\\Microsoft\\Windows\\CurrentVersion\\Run", false));
+    EXPECT_EQ(run.ReadString("pulvane"), "/home/a\\\\b\\\\c\\\\d/pulvane");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(glowna->Registry, nullptr) << "the accessor lives only while an operation works";
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
+
+// A settings store of the test's own for as long as this lives: the user's configuration folder and the
+// system's configuration folders point into a fresh temporary folder, so that no test reads or writes the
+// real hive or autostart entries.
+class TemporaryStore {
+public:
+    TemporaryStore()
+    {
+        environment_.Set("XDG_CONFIG_HOME", folder_.PathOf("config"));
+        environment_.Set("XDG_CONFIG_DIRS", folder_.PathOf("xdg"));
+    }
+
+    std::filesystem::path Hive() const { return folder_.PathOf("config/pulvane/user.reg"); }
+    std::filesystem::path AutostartFolder() const { return folder_.PathOf("xdg/autostart"); }
+    std::filesystem::path AutostartEntry() const { return AutostartFolder() / "pulvane.desktop"; }
+
+private:
+    TempFolder folder_;
+    ScopedEnvironment environment_;
+};
