@@ -54,7 +54,21 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
-    // The lower part of the window, where the options are.
+    // The lower part of the window, where the options are, once two looks a moment apart agree: the
+    // window may still be catching up with the last click.
+    std::vector<unsigned> SettledPanel(const std::string& window)
+    {
+        std::vector<unsigned> panel = Panel(window);
+        for (int look = 0; look < 20; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            std::vector<unsigned> again = Panel(window);
+            if (again == panel && !panel.empty())
+                break;
+            panel = std::move(again);
+        }
+        return panel;
+    }
+
     std::vector<unsigned> Panel(const std::string& window)
     {
         const X11Session::Screenshot shot = display_.Shoot(window);
@@ -99,7 +113,7 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
     ASSERT_FALSE(window.empty());
     for (const Spot spot : {More, Calendar, NameDays, BottomLeft, Big, Scaling, Save})
         ClickAt(window, spot);
-    const std::vector<unsigned> panel = Panel(window);
+    const std::vector<unsigned> panel = SettledPanel(window);
     EXPECT_EQ(RunningProgram(program_).Stop(), 0);
     EXPECT_EQ(Hive(), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
                       "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n"
@@ -109,7 +123,7 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
     ASSERT_FALSE(window.empty());
     RunningProgram second(program_);
     ClickAt(window, More);
-    EXPECT_EQ(Panel(window), panel) << "the options show as they were saved";
+    EXPECT_EQ(SettledPanel(window), panel) << "the options show as they were saved";
     ClickAt(window, Grid, 2);
     TBitmap wallpaper;
     for (int wait = 0; wait < 100 && !fs::exists(folder_.PathOf("tapeta.bmp")); ++wait)
