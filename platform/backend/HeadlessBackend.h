@@ -12,7 +12,7 @@ namespace backend {
 
 // A window without a display: it keeps in memory what a screen would show, and its input is a script that
 // tests write. Time passes on the program's clock, so with a manual clock a test takes no real time.
-class HeadlessBackend final : public Backend {
+class HeadlessBackend : public Backend {
 public:
     struct WindowState {
         std::string Title;

@@ -1,5 +1,7 @@
 #include "Classes.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -96,6 +98,12 @@ void TMemoryStream::LoadFromFile(const AnsiString& fileName)
 TFileStream::TFileStream(const AnsiString& fileName, TFileMode mode)
     : fileName_(fileName), file_(std::fopen(fileName.c_str(), mode == fmCreate ? "wb" : "rb"))
 {
+    // The C library opens a folder for reading as well; what it then says of its size is nothing to trust.
+    struct stat status {};
+    if (file_ && fstat(fileno(file_.get()), &status) == 0 && S_ISDIR(status.st_mode)) {
+        file_.reset();
+        errno = EISDIR;
+    }
     if (!file_)
         throw Exception(Format("Cannot %s file \"%s\". %s", mode == fmCreate ? "create" : "open", fileName.c_str(),
                                std::strerror(errno)));
@@ -112,7 +120,11 @@ std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
 {
     if (count <= 0)
         return 0;
-    return static_cast<std::int64_t>(std::fwrite(buffer, 1, static_cast<std::size_t>(count), file_.get()));
+    const std::size_t written = std::fwrite(buffer, 1, static_cast<std::size_t>(count), file_.get());
+    // The system's reason (a full disk, say) says more than a short count would.
+    if (written < static_cast<std::size_t>(count) && std::ferror(file_.get()))
+        throw Exception(Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(errno)));
+    return static_cast<std::int64_t>(written);
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)

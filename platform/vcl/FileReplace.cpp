@@ -62,6 +62,13 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(const Ansi
         write(temporary);
         if (std::rename(temporary.c_str(), fileName.c_str()) != 0)
             CannotCreate(fileName, errno);
+    } catch (const Exception& error) {
+        std::remove(temporary.c_str());
+        // The temporary is a detail of the replacement: the message names the file the user knows.
+        AnsiString message = error.Message;
+        if (const auto at = message.find(temporary); at != AnsiString::npos)
+            message.replace(at, temporary.size(), fileName);
+        throw Exception(message);
     } catch (...) {
         std::remove(temporary.c_str());
         throw;

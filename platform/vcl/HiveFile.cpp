@@ -44,6 +44,19 @@ FileDescriptor LockFolder(const fs::path& path)
     return locked;
 }
 
+// A writer killed in the middle of a replacement leaves its temporary file ("user.reg.XXXXXX") behind.
+// Every writer holds the lock while its temporary exists, so under the lock any such file is left over.
+void RemoveLeftTemporaries(const fs::path& path)
+{
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = file.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix))
+            fs::remove(file.path(), error);
+    }
+}
+
 }  // namespace
 
 HiveFile HiveFile::CurrentUser()
@@ -88,6 +101,7 @@ RegistryHive HiveFile::Read() const
 void HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
 {
     const FileDescriptor lock = LockFolder(path_);
+    RemoveLeftTemporaries(path_);
     RegistryHive hive = Read();
     const std::string before = hive.Text();
     change(hive);

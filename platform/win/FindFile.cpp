@@ -47,7 +47,7 @@ HANDLE FindFirstFileA(const AnsiString& pattern, WIN32_FIND_DATAA* findData)
         return INVALID_HANDLE_VALUE;
     const std::size_t nameStart = pattern.rfind('/') + 1; // 0 when there is no folder part
     const AnsiString folder = nameStart == 0 ? AnsiString(".") : pattern.substr(0, nameStart);
-    auto search = std::make_unique<FolderSearch>(ListFolder(folder, std::string_view(pattern).substr(nameStart)));
+    auto search = std::make_unique<FolderSearch>(FolderSearch{ListFolder(folder, std::string_view(pattern).substr(nameStart))});
     if (search->Entries.empty())
         return INVALID_HANDLE_VALUE;
     Report(search->Entries[search->Next++], *findData);

@@ -20,7 +20,7 @@ protected:
 TEST_F(AutomaticChange, ComposesTheScreenSizedWallpaperShowsItOnTheRootWindowAndExits)
 {
     const auto start = std::chrono::steady_clock::now();
-    RunningProgram program(display_.Start(Program(), folder_.Path(),
+    RunningProgram program(StartInFolder(Program(), folder_.Path(),
                                           {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0", "WAYLAND_DISPLAY",
                                            "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME",
                                            "XDG_CACHE_HOME", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"}));

@@ -37,7 +37,7 @@ protected:
 
     std::string StartAndStop()
     {
-        program_ = display_.Start(Program(), folder_.Path(),
+        program_ = StartInFolder(Program(), folder_.Path(),
                                   {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
                                    "ASAN_OPTIONS=detect_leaks=0", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP",
                                    "WAYLAND_DISPLAY"});

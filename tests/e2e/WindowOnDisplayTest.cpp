@@ -26,7 +26,7 @@ int GeometryValue(const std::string& geometry, const std::string& name)
 
 TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
 {
-    RunningProgram program(display_.Start(Program(), folder_.Path(),
+    RunningProgram program(StartInFolder(Program(), folder_.Path(),
                                          {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0"}));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";

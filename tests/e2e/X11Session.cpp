@@ -21,10 +21,10 @@ X11Session::X11Session(int width, int height) : display_(width, height)
 {
     if (display_.Name().empty())
         throw std::runtime_error("Xvfb did not start");
-    setenv("DISPLAY", display_.Name().c_str(), 1);
+    environment_.Set("DISPLAY", display_.Name());
 }
 
-pid_t X11Session::Start(const std::string& program, const std::string& folder,
+pid_t StartInFolder(const std::string& program, const std::string& folder,
                         const std::vector<std::string>& environment)
 {
     const pid_t child = fork();

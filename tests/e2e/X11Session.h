@@ -4,19 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
 
-// A virtual X display for one test, named in this process's DISPLAY so that the tools it runs look at it,
-// with helpers to start the program on it and to look at its windows.
+// A virtual X display for one test, named in this process's DISPLAY (for as long as this lives) so that the
+// tools it runs and the programs it starts look at it, with helpers to look at its windows.
 class X11Session {
 public:
     X11Session(int width, int height);
 
     const std::string& Display() const { return display_.Name(); }
-
-    // Starts the program in the folder, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
-    // returns its process.
-    pid_t Start(const std::string& program, const std::string& folder, const std::vector<std::string>& environment);
 
     // The window's id, once a window with that title is mapped; empty when none shows within the time.
     std::string WaitForWindow(const std::string& title, int seconds);
@@ -36,7 +33,12 @@ private:
     Screenshot ShootWithXwd(const std::vector<std::string>& what);
 
     VirtualDisplay display_;
+    ScopedEnvironment environment_;
 };
+
+// Starts the program in the folder, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
+// returns its process.
+pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment);
 
 // Ends a process (SIGTERM, then SIGKILL after a while) and returns its wait status, or -1.
 int Stop(pid_t process);

@@ -1,11 +1,15 @@
 #include "platform/vcl/Registry.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "platform/vcl/HiveFile.h"
 #include "tests/support/TemporaryStore.h"
@@ -112,6 +116,44 @@ TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNoValue)
             const std::string name = "w" + std::to_string(writer) + "v" + std::to_string(value);
             EXPECT_TRUE(registry.ValueExists(name) && registry.ReadInteger(name) == value) << name;
         }
+}
+
+TEST_F(RegistryStore, AWriterKilledAtAnyMomentLeavesTheOldHiveOrTheNewOne)
+{
+    TRegistry setup;
+    ASSERT_TRUE(setup.OpenKey(SettingsKey, true));
+    setup.WriteInteger("Keep", 7);
+    std::minstd_rand random(20261215);
+    std::int32_t last = -1;
+    for (int round = 0; round < 60; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            // Counts up from where the rounds before got, until it is killed.
+            TRegistry registry;
+            registry.OpenKey(SettingsKey, false);
+            for (std::int32_t count = last + 1;; ++count)
+                try {
+                    registry.WriteInteger("Count", count);
+                } catch (const ERegistryException&) {
+                }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(SettingsKey, false)) << "round " << round << ": the hive no longer parses";
+        EXPECT_EQ(registry.ReadInteger("Keep"), 7) << "round " << round;
+        if (registry.ValueExists("Count")) {
+            const std::int32_t count = registry.ReadInteger("Count");
+            EXPECT_GE(count, last) << "round " << round << ": a value went back to an older one";
+            last = count;
+        }
+    }
+    // The next write clears what the killed writers left.
+    setup.WriteInteger("Last", 1);
+    EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
 }
 
 TEST_F(RegistryStore, TheMachinesRunKeyIsTheSystemsAutostartFolder)

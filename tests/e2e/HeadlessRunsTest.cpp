@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/vcl/Bitmap.h"
+#include "tests/e2e/ProgramInPictureFolder.h"
+#include "tests/e2e/X11Session.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started at login where there is no display to show its window on.
+class HeadlessRuns : public ProgramInPictureFolder {
+protected:
+    // The environment of the test with every variable that names a display, a desktop session or an XDG
+    // folder removed, and the extra ones given.
+    static std::vector<std::string> WithoutSession(std::vector<std::string> extra)
+    {
+        std::vector<std::string> changes = {"DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE",
+                                            "ASAN_OPTIONS=detect_leaks=0"};
+        for (char** variable = environ; *variable; ++variable)
+            if (std::string_view(*variable).starts_with("XDG_"))
+                changes.emplace_back(std::string_view(*variable).substr(0, std::string_view(*variable).find('=')));
+        changes.insert(changes.end(), extra.begin(), extra.end());
+        return changes;
+    }
+
+    int RunToEnd(const std::vector<std::string>& environment) const
+    {
+        RunningProgram program(StartInFolder(Program(), folder_.Path(), environment));
+        return program.WaitForExit(120);
+    }
+
+    // The wallpaper, whole: a BMP of the headless screen that loads, and no temporary file beside it.
+    void ExpectOneWholeWallpaper() const
+    {
+        EXPECT_EQ(fs::file_size(folder_.PathOf("tapeta.bmp")), 54u + 1920u * 1080u * 3u);
+        TBitmap wallpaper;
+        EXPECT_NO_THROW(wallpaper.LoadFromFile(folder_.PathOf("tapeta.bmp")));
+        EXPECT_EQ(wallpaper.Width(), 1920);
+        EXPECT_EQ(wallpaper.Height(), 1080);
+        for (const auto& file : fs::directory_iterator(folder_.Path()))
+            EXPECT_FALSE(file.path().filename().string().starts_with("tapeta.bmp.")) << file.path();
+    }
+};
+
+TEST_F(HeadlessRuns, WithNoHomeAndNoXdgFoldersTheProgramStillComposesAndExits)
+{
+    // Without HOME the settings are found through the user's entry in the system's list of users; a key the
+    // program makes there is taken away again.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path settings = fs::path(user->pw_dir) / ".config" / "pulvane";
+    const bool hadSettings = fs::exists(settings);
+
+    const int status = RunToEnd(WithoutSession({"HOME"}));
+    if (!hadSettings)
+        fs::remove_all(settings);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    ExpectOneWholeWallpaper();
+}
+
+TEST_F(HeadlessRuns, TwoStartedAtOnceBothFinishWithOneWholeWallpaperAndTheSettingsKept)
+{
+    const std::string hive = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+                             "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"imieniny\"=dword:00000001\n";
+    fs::create_directories(folder_.PathOf(".config/pulvane"));
+    std::ofstream(folder_.PathOf(".config/pulvane/user.reg")) << hive;
+    const std::vector<std::string> environment = WithoutSession({"HOME=" + folder_.Path()});
+
+    RunningProgram first(StartInFolder(Program(), folder_.Path(), environment));
+    RunningProgram second(StartInFolder(Program(), folder_.Path(), environment));
+    for (RunningProgram* program : {&first, &second}) {
+        const int status = program->WaitForExit(120);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    }
+    ExpectOneWholeWallpaper();
+    std::ifstream kept(folder_.PathOf(".config/pulvane/user.reg"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), hive);
+}
+
+}  // namespace

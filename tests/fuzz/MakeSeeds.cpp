@@ -1,0 +1,112 @@
+// Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus): small valid files
+// of every kind each target reads, and broken ones. Files found later by fuzzing sit beside them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Classes.h"
+#include "tests/support/BmpFixture.h"
+#include "tests/support/JpegFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& file, const Bytes& bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Put(const fs::path& file, const std::string& text) { Put(file, Bytes(text.begin(), text.end())); }
+
+Bytes Cut(Bytes bytes, std::size_t size)
+{
+    bytes.resize(std::min(size, bytes.size()));
+    return bytes;
+}
+
+void JpegSeeds(const fs::path& folder)
+{
+    const Bytes colour = MakeJpeg({.Width = 16, .Height = 16});
+    Put(folder / "colour-420.jpg", colour);
+    Put(folder / "colour-444-odd-size.jpg", MakeJpeg({.Width = 33, .Height = 17, .Colour = JpegColour::Colour444}));
+    Put(folder / "grey.jpg", MakeJpeg({.Width = 8, .Height = 8, .Colour = JpegColour::Grey}));
+    Put(folder / "cmyk.jpg", MakeJpeg({.Width = 16, .Height = 16, .Colour = JpegColour::Cmyk}));
+    Put(folder / "progressive.jpg", MakeJpeg({.Width = 40, .Height = 30, .Progressive = true}));
+    Put(folder / "density-dpi.jpg", MakeJpeg({.Width = 9, .Height = 5, .DensityUnit = 1, .XDensity = 300, .YDensity = 72}));
+    Put(folder / "truncated-half.jpg", Cut(colour, colour.size() / 2));
+    Put(folder / "headers-only.jpg", Cut(colour, 160));
+    Put(folder / "not-a-picture.jpg", std::string("GIF89a this is not a JPEG"));
+    Put(folder / "empty.jpg", Bytes{});
+}
+
+void BmpSeeds(const fs::path& folder)
+{
+    TBitmap bitmap;
+    bitmap.SetWidth(5);
+    bitmap.SetHeight(3);
+    TMemoryStream stream;
+    bitmap.SaveToStream(&stream);
+    Bytes saved(static_cast<std::size_t>(stream.Size()));
+    stream.SetPosition(0);
+    stream.ReadBuffer(saved.data(), stream.Size());
+    Put(folder / "24-bit.bmp", saved);
+    Put(folder / "24-bit-truncated.bmp", Cut(saved, saved.size() - 7));
+    Put(folder / "1-bit.bmp", BmpFixture{9, 2, 1, {0x000000, 0xFFFFFF}, {{0xA5, 0x80}, {0x5A, 0x00}}}.Build());
+    Put(folder / "4-bit.bmp", BmpFixture{3, 1, 4, {0x112233, 0x445566, 0x778899}, {{0x01, 0x20}}}.Build());
+    Put(folder / "8-bit-top-down.bmp", BmpFixture{3, -2, 8, {0xFF0000, 0x00FF00, 0x0000FF}, {{0, 1, 2}, {2, 1, 0}}}.Build());
+    Put(folder / "32-bit.bmp", BmpFixture{2, 1, 32, {}, {{1, 2, 3, 0, 4, 5, 6, 0}}}.Build());
+    Put(folder / "core-header.bmp", BmpFixture{2, 2, 24, {}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, 12}.Build());
+    Put(folder / "empty.bmp", Bytes{});
+}
+
+void HiveSeeds(const fs::path& folder)
+{
+    const std::string header = "Windows Registry Editor Version 5.00\n\n";
+    const std::string key = "[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n";
+    Put(folder / "saved.reg", header + key + "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000000\n\"Polozenie\"=dword:00000004\n"
+                                              "\"Rozmiar\"=dword:00000001\n\"imieniny\"=dword:00000001\n");
+    Put(folder / "everything.reg", "\xEF\xBB\xBF" + header + "; comment\r\n" + key + "\"Name\"=\"a \\\"b\\\" \\\\ c\"\r\n"
+                                   "\"Blob\"=hex:00,01,\\\r\n  02\r\n\"Expand\"=hex(2):41,00,00,00\r\n@=\"default\"\r\n\r\n"
+                                   "[HKEY_CURRENT_USER\\Other]\r\n\"x\"=dword:ffffffff\r\n");
+    Put(folder / "old-header.reg", "REGEDIT4\n\n" + key + "\"polozenie\"=dword:00000002\n");
+    Put(folder / "truncated.reg", header + key + "\"Scale\"=dwo");
+    Put(folder / "no-header.reg", key + "\"Scale\"=dword:00000001\n");
+    Put(folder / "empty.reg", std::string());
+}
+
+// A name and a pattern, split at the zero byte between them.
+void WildcardSeeds(const fs::path& folder)
+{
+    const struct {
+        const char* File;
+        const char* Name;
+        const char* Pattern;
+    } pairs[] = {
+        {"upper-case.bin", "TAPETA.JPG", "*.jpg"},  {"polish.bin", "Zdjęcie łąki.jpg", "*.JPG"},
+        {"question.bin", "ab", "a?"},               {"stars.bin", "abcabc", "a*b*c"},
+        {"double-extension.bin", "x.jpg.txt", "*.jpg"}, {"empty-name.bin", "", "*"},
+    };
+    for (const auto& pair : pairs)
+        Put(folder / pair.File, std::string(pair.Name) + '\0' + pair.Pattern);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+    JpegSeeds(corpus / "jpeg_own_size");
+    JpegSeeds(corpus / "jpeg_thumbnail");
+    BmpSeeds(corpus / "bmp");
+    HiveSeeds(corpus / "hive");
+    WildcardSeeds(corpus / "wildcard");
+    return 0;
+}
