@@ -67,14 +67,21 @@ TEST_F(ComposeWallpaper, TwoCompositionsLeaveOneFileHoldingTheSecond)
 
 TEST_F(ComposeWallpaper, AnUndecodablePictureGivesThePlainDesktopColour)
 {
+    // Broken, gone since the folder was searched, or a folder by now: each is one error, then the plain
+    // desktop.
     folder_.Write("zepsuta.jpg", {0xFF, 0xD8, 0xFF});
-    glowna->ComposeWallpaper("zepsuta.jpg");
-    EXPECT_EQ(Application->ShownErrors().size(), 1u);
-    TBitmap wallpaper;
-    wallpaper.LoadFromFile("tapeta.bmp");
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            ASSERT_EQ(wallpaper.ScanLine(y)[x], ColorToPixel(clBackground));
+    fs::create_directory(folder_.PathOf("katalog.jpg"));
+    for (const char* picture : {"zepsuta.jpg", "zniknela.jpg", "katalog.jpg"}) {
+        SCOPED_TRACE(picture);
+        Application->ClearShownErrors();
+        glowna->ComposeWallpaper(picture);
+        EXPECT_EQ(Application->ShownErrors().size(), 1u);
+        TBitmap wallpaper;
+        wallpaper.LoadFromFile("tapeta.bmp");
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(wallpaper.ScanLine(y)[x], ColorToPixel(clBackground));
+    }
 }
 
 }  // namespace

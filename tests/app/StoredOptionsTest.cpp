@@ -131,9 +131,11 @@ TEST_F(StoredOptions, AHiveThatIsNotOneIsLeftAsItIsAndStartUpGoesOnWithTheDefaul
         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo",
         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane\n\"Scale\"=dword:00000001\n",
         "Scale=1\n",
+        // Far larger than any settings file: not read at all.
+        HiveStart + std::string(2 << 20, ';') + "\n\"Scale\"=dword:00000001\n",
     };
     for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 80));
         WriteText(store_.Hive(), text);
         Start();
         EXPECT_EQ(Controls(), "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0");
