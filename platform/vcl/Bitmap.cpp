@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BmpFormat.h"
 #include "Canvas.h"
@@ -35,6 +36,13 @@ void TBitmap::SetSize(int width, int height)
     pixels_ = std::move(pixels);
     width_ = width;
     height_ = height;
+}
+
+void TBitmap::Swap(TBitmap& other) noexcept
+{
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    pixels_.swap(other.pixels_);
 }
 
 void TBitmap::LoadFromStream(TStream* stream) { ReadBmp(*stream, *this); }

@@ -20,6 +20,8 @@ public:
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
     void SetSize(int width, int height);
+    // Exchanges the pixels and sizes of the two bitmaps; each keeps its own canvas.
+    void Swap(TBitmap& other) noexcept;
 
     TCanvas* Canvas() { return canvas_.get(); }
 
