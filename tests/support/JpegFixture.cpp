@@ -66,6 +66,8 @@ void SetParameters(jpeg_compress_struct& info, const JpegOptions& options)
     jpeg_set_quality(&info, 90, TRUE);
     if (options.Colour == JpegColour::Colour444)
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    if (options.Colour == JpegColour::Colour422)
+        info.comp_info[0].v_samp_factor = 1;
     if (options.Progressive)
         jpeg_simple_progression(&info);
     info.density_unit = options.DensityUnit;
