@@ -211,7 +211,7 @@ BenchRow CalendarRow(int runs)
 int RunBench(const BenchOptions& options)
 {
     const int runs = options.Quick ? 3 : 7;
-    const int kindPictures = options.Quick ? 4 : CataloguePictures;
+    const int kindPictures = options.Quick ? 2 : CataloguePictures;
     const fs::path pictures = options.Work / "pictures";
     std::fprintf(stderr, "making the pictures in %s (once)...\n", pictures.c_str());
     const std::string picture12 = BenchPicture(pictures, Picture12);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "LargeBuffer.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-std::vector<std::uint8_t> ReadToEnd(TStream& stream)
+LargeBuffer ReadToEnd(TStream& stream)
 {
     const std::int64_t remaining = stream.Size() - stream.Position();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(remaining > 0 ? remaining : 0));
-    stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    LargeBuffer bytes(static_cast<std::size_t>(remaining > 0 ? remaining : 0));
+    stream.ReadBuffer(bytes.Data(), static_cast<std::int64_t>(bytes.Size()));
     return bytes;
 }
 
@@ -180,7 +181,8 @@ std::array<std::uint8_t, BmpInfoHeaderSize> BmpInfoHeader(const BmpLayout& layou
 
 void ReadBmp(TStream& stream, TBitmap& bitmap)
 {
-    const std::vector<std::uint8_t> bytes = ReadToEnd(stream);
+    const LargeBuffer file = ReadToEnd(stream);
+    const std::span<const std::uint8_t> bytes(file.Data(), file.Size());
     const BmpInfo info = ParseHeaders(bytes);
     const std::int64_t height = info.Height < 0 ? -info.Height : info.Height;
     const std::uint64_t rowBytes = BmpRowBytes(info.Width, info.BitsPerPixel);
