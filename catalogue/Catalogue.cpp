@@ -1,24 +1,40 @@
 #include "catalogue/Catalogue.h"
 
+#include "catalogue/ThumbnailDecoder.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/FindFile.h"
+
+namespace {
+
+// The "*.jpg" files of the folder in the order of the search, folders left out.
+std::vector<AnsiString> PictureFiles(const AnsiString& folder)
+{
+    std::vector<AnsiString> files;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(folder + "/*.jpg", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return files;
+    do {
+        const AnsiString name = found.cFileName;
+        if (name != "." && name != ".." && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            files.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return files;
+}
+
+}  // namespace
 
 std::unique_ptr<TPictureList> LoadPictures(const AnsiString& folder)
 {
     auto pictures = std::make_unique<TPictureList>();
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA(folder + "/*.jpg", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return pictures;
-    do {
-        const AnsiString name = found.cFileName;
-        if (name == "." || name == ".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
-        auto picture = std::make_unique<Obrazek>(name);
-        picture->SetPictureFile(name);
+    const std::vector<AnsiString> files = PictureFiles(folder);
+    ThumbnailDecoder thumbnails(files);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto picture = std::make_unique<Obrazek>(files[i], thumbnails.Take(i));
+        picture->SetPictureFile(files[i]);
         pictures->push_back(std::move(picture));
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    }
     return pictures;
 }
 

@@ -1,13 +1,20 @@
 #include "catalogue/Obrazek.h"
 
+#include <utility>
+
 #include "platform/vcl/Canvas.h"
 
-Obrazek::Obrazek(const AnsiString& fileName)
+DecodedPicture Obrazek::DecodeThumbnail(const AnsiString& fileName)
+{
+    return DecodeJpegPicture(fileName, ThumbnailWidth, ThumbnailHeight);
+}
+
+Obrazek::Obrazek(const AnsiString& fileName, DecodedPicture thumbnail)
     : Thumbnail(std::make_unique<TBitmap>()), Decoder(std::make_unique<qvTJpegImage>(nullptr))
 {
     Decoder->TargetWidth = ThumbnailWidth;
     Decoder->TargetHeight = ThumbnailHeight;
-    Decoder->SetFileName(fileName);
+    Decoder->TakeDecoded(fileName, std::move(thumbnail));
     Thumbnail->SetWidth(ThumbnailWidth);
     Thumbnail->SetHeight(ThumbnailHeight);
     Thumbnail->Canvas()->Draw(0, 0, Decoder->Picture()->Bitmap());

@@ -11,9 +11,12 @@ public:
     static constexpr int ThumbnailWidth = 80;
     static constexpr int ThumbnailHeight = 60;
 
-    // Decodes the file into the thumbnail; a file that cannot be decoded leaves it white, after the error
-    // has been shown.
-    explicit Obrazek(const AnsiString& fileName);
+    // The thumbnail of the file, decoded on any thread; nothing is shown yet.
+    static DecodedPicture DecodeThumbnail(const AnsiString& fileName);
+
+    // Makes the item of the file from its decoded thumbnail and shows the errors of the decode; a file that
+    // could not be decoded leaves the thumbnail white.
+    Obrazek(const AnsiString& fileName, DecodedPicture thumbnail);
 
     void SetPictureFile(const AnsiString& fileName) { PictureFile = fileName; }
     AnsiString GetPictureFile() const { return PictureFile; }

@@ -11,5 +11,9 @@ AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile);
 // own size in the middle.
 void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale);
 
+// Draws the picture file as DrawPicture draws its decoded bitmap, decoding only the rows that show, straight
+// into the wallpaper. A file that cannot be decoded leaves the desktop colour, after its error is shown.
+void DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale);
+
 // Makes the file the desktop's wallpaper, then lets the window repaint.
 void ApplyWallpaper(const AnsiString& fileName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "jpeg/JpegSkipping.h"
 #include "platform/vcl/Application.h"
 
 namespace {
@@ -54,19 +55,10 @@ TJpeg::~TJpeg()
 
 bool TJpeg::Decode(const AnsiString& fileName)
 {
-    jpeg_decompress_struct* info = DecompressInfo.get();
     try {
-        OpenSource(fileName);
-        Check(JpegStdioSource(info, SourceFile.get()));
-        Check(JpegReadHeader(info));
-        PrepareRows();
-        Check(JpegStartDecompress(info));
-        while (info->output_scanline < info->output_height) {
-            JDIMENSION linesRead = 0;
-            Check(JpegReadScanlines(info, RowBuffer, RowBufferHeight, &linesRead));
-            if (linesRead == 1)
-                StoreRow();
-        }
+        Start(fileName, true);
+        while (DecompressInfo->output_scanline < DecompressInfo->output_height)
+            ReadRow(DecompressInfo->output_scanline);
     } catch (const Exception& error) {
         Application->ShowException(error);
         SourceFile.reset();
@@ -76,6 +68,35 @@ bool TJpeg::Decode(const AnsiString& fileName)
     return true;
 }
 
+void TJpeg::Start(const AnsiString& fileName, bool wholeImage)
+{
+    jpeg_decompress_struct* info = DecompressInfo.get();
+    OpenSource(fileName);
+    Check(JpegStdioSource(info, SourceFile.get()));
+    Check(JpegReadHeader(info));
+    PrepareRows(wholeImage);
+    Check(JpegStartDecompress(info));
+}
+
+void TJpeg::ReadRow(JDIMENSION row)
+{
+    jpeg_decompress_struct* info = DecompressInfo.get();
+    // The rows passed over are still entropy-decoded, so damage in them fails the picture as before; only a
+    // skip to the very end would not read them, and `row` always lies before it.
+    if (row > info->output_scanline && SkippingKeepsRows(*info))
+        Check(JpegSkipScanlines(info, row - info->output_scanline));
+    while (info->output_scanline <= row)
+        ReadNextRow();
+}
+
+void TJpeg::ReadNextRow()
+{
+    JDIMENSION linesRead = 0;
+    Check(JpegReadScanlines(DecompressInfo.get(), RowBuffer, RowBufferHeight, &linesRead));
+    if (linesRead == 1 && WholeImage)
+        StoreRow();
+}
+
 void TJpeg::OpenSource(const AnsiString& fileName)
 {
     SourceFile.reset(std::fopen(fileName.c_str(), "rb"));
@@ -83,8 +104,9 @@ void TJpeg::OpenSource(const AnsiString& fileName)
         Raise(MsgCannotOpen, fileName.c_str());
 }
 
-// Decides the row layout from the header and takes the memory for the whole picture and one decoded row.
-void TJpeg::PrepareRows()
+// Decides the row layout from the header and takes the memory for one decoded row and, when asked, for the
+// whole picture.
+void TJpeg::PrepareRows(bool wholeImage)
 {
     jpeg_decompress_struct* info = DecompressInfo.get();
     if (info->out_color_space == JCS_GRAYSCALE)
@@ -100,9 +122,11 @@ void TJpeg::PrepareRows()
     if (std::uint64_t{RowWidth} * info->output_height > MaxWholeImageBytes)
         throw Exception(Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB",
                                info->output_width, info->output_height));
-    Check(JpegRequestWholeImage(info, RowWidth, info->output_height, &WholeImage));
-    if (!WholeImage)
-        Raise(MsgNoImageArray);
+    if (wholeImage) {
+        Check(JpegRequestWholeImage(info, RowWidth, info->output_height, &WholeImage));
+        if (!WholeImage)
+            Raise(MsgNoImageArray);
+    }
     NextRow = 0;
     Check(JpegAllocRows(info, RowWidth, 1, &RowBuffer));
     if (!RowBuffer)

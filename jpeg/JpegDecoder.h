@@ -31,6 +31,11 @@ protected:
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    // Opens the file, reads its header, decides the row layout and starts the decompression, with memory for
+    // the whole picture or for one row only; raises what goes wrong.
+    void Start(const AnsiString& fileName, bool wholeImage);
+    // Decodes source row `row` into RowBuffer, passing over the rows between the last one read and it.
+    void ReadRow(JDIMENSION row);
     // Raises the message that the library left in the error manager when a guarded call failed.
     void Check(int succeeded);
     [[noreturn]] void Raise(int code, const char* text = nullptr);
@@ -54,7 +59,8 @@ protected:
 
 private:
     void OpenSource(const AnsiString& fileName);
-    void PrepareRows();
+    void PrepareRows(bool wholeImage);
+    void ReadNextRow();
     void StoreRow();
     void WriteOut(const void* bytes, std::size_t count);
 };

@@ -59,6 +59,8 @@ int JpegReadScanlines(j_decompress_ptr info, JSAMPARRAY buffer, JDIMENSION maxLi
     GUARDED_CALL(info, *linesRead = jpeg_read_scanlines(info, buffer, maxLines));
 }
 
+int JpegSkipScanlines(j_decompress_ptr info, JDIMENSION lines) { GUARDED_CALL(info, jpeg_skip_scanlines(info, lines)); }
+
 int JpegAccessRow(j_decompress_ptr info, jvirt_sarray_ptr image, JDIMENSION row, boolean writable, JSAMPROW* result)
 {
     GUARDED_CALL(info, *result = (*info->mem->access_virt_sarray)((j_common_ptr)info, image, row, 1, writable)[0]);

@@ -31,6 +31,7 @@ int JpegRequestWholeImage(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION
 int JpegAllocRows(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, JSAMPARRAY* buffer);
 int JpegStartDecompress(j_decompress_ptr info);
 int JpegReadScanlines(j_decompress_ptr info, JSAMPARRAY buffer, JDIMENSION maxLines, JDIMENSION* linesRead);
+int JpegSkipScanlines(j_decompress_ptr info, JDIMENSION lines);
 int JpegAccessRow(j_decompress_ptr info, jvirt_sarray_ptr image, JDIMENSION row, boolean writable, JSAMPROW* result);
 int JpegFinishDecompress(j_decompress_ptr info);
 

@@ -1,8 +1,65 @@
 #include "jpeg/JpegImage.h"
 
+#include <climits>
+
 #include "jpeg/JpegPainter.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Registration.h"
+
+namespace {
+
+// A paint size in whole pixels: truncated toward zero, and 0 for sizes that are no size at all.
+int WholePixels(double size)
+{
+    if (!(size >= 1.0))
+        return 0;
+    return size >= INT_MAX ? INT_MAX : static_cast<int>(size);
+}
+
+// Paints through the plan and finishes the decompression, keeping the error that stops either. True when the
+// rows were painted, even if finishing failed after them.
+bool PaintKeepingErrors(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan,
+                        std::vector<Exception>& errors)
+{
+    bool painted = false;
+    try {
+        qvTJpeg jpeg;
+        jpeg.PaintSampled(fileName, target, plan);
+        painted = true;
+        jpeg.Finish();
+    } catch (const Exception& error) {
+        errors.push_back(error);
+    }
+    return painted;
+}
+
+}  // namespace
+
+DecodedPicture DecodeJpegPicture(const AnsiString& fileName, double targetWidth, double targetHeight)
+{
+    const bool fitted = targetWidth > 0 && targetHeight > 0;
+    auto bitmap = std::make_unique<TBitmap>();
+    const SamplingPlan plan = [&](int width, int height) {
+        const int paintWidth = fitted ? WholePixels(targetWidth) : width;
+        const int paintHeight = fitted ? WholePixels(targetHeight) : height;
+        bitmap->SetSize(paintWidth, paintHeight);
+        return paintWidth > 0 && paintHeight > 0 ? FittedSampling(width, height, paintWidth, paintHeight)
+                                                 : PictureSampling{};
+    };
+    DecodedPicture decoded;
+    if (PaintKeepingErrors(fileName, *bitmap, plan, decoded.Errors))
+        decoded.Bitmap = std::move(bitmap);
+    return decoded;
+}
+
+bool PaintJpegFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan)
+{
+    std::vector<Exception> errors;
+    const bool painted = PaintKeepingErrors(fileName, target, plan, errors);
+    for (const Exception& error : errors)
+        Application->ShowException(error);
+    return painted;
+}
 
 void TJpegImage::SetFileName(const AnsiString& value)
 {
@@ -27,19 +84,16 @@ void TJpegImage::SetFileName(const AnsiString& value)
 
 void qvTJpegImage::SetFileName(const AnsiString& value)
 {
-    fileName_ = value;
-    try {
-        qvTJpeg jpeg;
-        if (!jpeg.Decode(value))
-            return;
-        if (TargetWidth > 0 && TargetHeight > 0) {
-            jpeg.PaintWidth = TargetWidth;
-            jpeg.PaintHeight = TargetHeight;
-        }
-        jpeg.PaintBitmap(Picture()->Bitmap());
-    } catch (const Exception& error) {
+    TakeDecoded(value, DecodeJpegPicture(value, TargetWidth, TargetHeight));
+}
+
+void qvTJpegImage::TakeDecoded(const AnsiString& fileName, DecodedPicture decoded)
+{
+    fileName_ = fileName;
+    if (decoded.Bitmap)
+        Picture()->Bitmap()->Swap(*decoded.Bitmap);
+    for (const Exception& error : decoded.Errors)
         Application->ShowException(error);
-    }
 }
 
 void Register() { RegisterComponents("Extra", {"TJpegImage"}); }

@@ -1,6 +1,25 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "jpeg/JpegSampling.h"
+#include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/SysUtils.h"
+
+// A picture decoded apart from the control that shows it, on any thread: the painted bitmap (none when the
+// decode failed) and the errors its control is to show, in the order they arose.
+struct DecodedPicture {
+    std::unique_ptr<TBitmap> Bitmap;
+    std::vector<Exception> Errors;
+};
+
+// Decodes the file as assigning FileName to a qvTJpegImage with this requested size does, showing nothing.
+DecodedPicture DecodeJpegPicture(const AnsiString& fileName, double targetWidth, double targetHeight);
+
+// Decodes the file straight into `target` through the plan, and shows the errors as assigning FileName does.
+// False when the picture could not be decoded; the target may then hold some of its rows.
+bool PaintJpegFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
 
 // An image control whose FileName names the picture it shows. Files the platform knows load as they are;
 // others are decoded as JPEG and loaded as the BMP file they make.
@@ -24,6 +43,9 @@ public:
     explicit qvTJpegImage(TComponent* owner) : TJpegImage(owner) {}
 
     void SetFileName(const AnsiString& value);
+    // Takes a picture decoded elsewhere for `fileName` as if FileName had been assigned: its bitmap becomes
+    // the picture's and its errors are shown now.
+    void TakeDecoded(const AnsiString& fileName, DecodedPicture decoded);
 
     double TargetWidth = -1.0;
     double TargetHeight = -1.0;

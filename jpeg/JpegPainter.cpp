@@ -1,62 +1,65 @@
 #include "jpeg/JpegPainter.h"
 
-#include <climits>
-#include <vector>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// A paint size in whole pixels: truncated toward zero, and 0 for sizes that are no size at all.
-int WholePixels(double size)
+// The source row or column shown at `position` of `paintSize`.
+int FittedPosition(int sourceSize, int paintSize, int position)
 {
-    if (!(size >= 1.0))
-        return 0;
-    return size >= INT_MAX ? INT_MAX : static_cast<int>(size);
+    const int step = sourceSize / paintSize;
+    if (step > 0)
+        return position * step;
+    return static_cast<int>(std::int64_t{sourceSize} * position / paintSize);
 }
 
-// The source row or column shown at `position` of `paintSize`. A picture at least as large as the paint
-// size is sampled at whole steps, its right and bottom remainders unseen; a smaller one is spread out by
-// nearest neighbour rather than repeating its first pixel.
-JDIMENSION SourcePosition(JDIMENSION sourceSize, int paintSize, int position)
+std::vector<int> FittedPositions(int sourceSize, int paintSize)
 {
-    const JDIMENSION step = sourceSize / static_cast<JDIMENSION>(paintSize);
-    if (step > 0)
-        return static_cast<JDIMENSION>(position) * step;
-    return static_cast<JDIMENSION>(std::uint64_t{sourceSize} * static_cast<std::uint64_t>(position) /
-                                   static_cast<std::uint64_t>(paintSize));
+    std::vector<int> positions(static_cast<std::size_t>(paintSize));
+    for (int i = 0; i < paintSize; ++i)
+        positions[static_cast<std::size_t>(i)] = FittedPosition(sourceSize, paintSize, i);
+    return positions;
 }
 
 }  // namespace
 
-bool qvTJpeg::Decode(const AnsiString& fileName)
+PictureSampling FittedSampling(int pictureWidth, int pictureHeight, int paintWidth, int paintHeight)
 {
-    const bool decoded = TJpeg::Decode(fileName);
-    PaintWidth = DecompressInfo->output_width;
-    PaintHeight = DecompressInfo->output_height;
-    return decoded;
+    return {{0, 0}, FittedPositions(pictureHeight, paintHeight), FittedPositions(pictureWidth, paintWidth)};
 }
 
-void qvTJpeg::PaintBitmap(TBitmap* bitmap)
+void qvTJpeg::PaintSampled(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan)
 {
-    const int width = WholePixels(PaintWidth);
-    const int height = WholePixels(PaintHeight);
-    bitmap->SetWidth(width);
-    bitmap->SetHeight(height);
-    if (width > 0 && height > 0) {
-        const JDIMENSION sourceWidth = DecompressInfo->output_width;
-        const JDIMENSION sourceHeight = DecompressInfo->output_height;
-        const std::size_t bytesPerPixel = ColorRows ? 3 : 1;
-        std::vector<std::size_t> columnOffsets(static_cast<std::size_t>(width));
-        for (int x = 0; x < width; ++x)
-            columnOffsets[static_cast<std::size_t>(x)] = bytesPerPixel * SourcePosition(sourceWidth, width, x);
-        for (int y = 0; y < height; ++y) {
-            const JSAMPLE* source = WholeImageRow(SourcePosition(sourceHeight, height, y), false);
-            TPixel* target = bitmap->ScanLine(y);
-            for (const std::size_t offset : columnOffsets) {
-                const JSAMPLE* pixel = source + offset;
-                *target++ = ColorRows ? PixelFromRGB(pixel[2], pixel[1], pixel[0])
-                                      : PixelFromRGB(pixel[0], pixel[0], pixel[0]);
-            }
+    Start(fileName, false);
+    const JDIMENSION height = DecompressInfo->output_height;
+    const PictureSampling sampling =
+        plan(static_cast<int>(DecompressInfo->output_width), static_cast<int>(height));
+    // Byte offsets of the sampled columns in a decoded row.
+    const std::size_t bytesPerPixel = ColorRows ? 3 : 1;
+    std::vector<std::size_t> offsets(sampling.Columns.size());
+    std::ranges::transform(sampling.Columns, offsets.begin(),
+                           [&](int column) { return bytesPerPixel * static_cast<std::size_t>(column); });
+
+    int lastRow = -1;
+    for (std::size_t i = 0; i < sampling.Rows.size(); ++i) {
+        const int y = sampling.Origin.Y + static_cast<int>(i);
+        TPixel* out = target.ScanLine(y) + sampling.Origin.X;
+        if (sampling.Rows[i] == lastRow) {
+            // A row shown again is copied from where it was just painted.
+            std::copy_n(target.ScanLine(y - 1) + sampling.Origin.X, offsets.size(), out);
+            continue;
         }
+        lastRow = sampling.Rows[i];
+        ReadRow(static_cast<JDIMENSION>(lastRow));
+        const JSAMPLE* row = RowBuffer[0];
+        if (ColorRows)
+            for (const std::size_t offset : offsets)
+                *out++ = PixelFromRGB(row[offset], row[offset + 1], row[offset + 2]);
+        else
+            for (const std::size_t offset : offsets)
+                *out++ = PixelFromRGB(row[offset], row[offset], row[offset]);
     }
-    FinishDecompress();
+    if (height > 0 && lastRow < static_cast<int>(height) - 1)
+        ReadRow(height - 1);
 }

@@ -1,15 +1,15 @@
 #pragma once
 #include "jpeg/JpegDecoder.h"
+#include "jpeg/JpegSampling.h"
 #include "platform/vcl/Bitmap.h"
 
-// A decode that paints the picture into a bitmap of a chosen size, one source pixel for each bitmap pixel.
+// A decode that paints the picture into a bitmap through a sampling, straight from the decoder's rows: only
+// the rows the sampling shows are decoded, and no copy of the whole picture is made.
 class qvTJpeg : public TJpeg {
 public:
-    // Decodes like TJpeg and sets the paint size to the picture's own size, whatever the result.
-    bool Decode(const AnsiString& fileName);
-    // Sizes the bitmap to the paint size, paints every row of it and finishes the decompression.
-    void PaintBitmap(TBitmap* bitmap);
-
-    double PaintWidth = 0.0;
-    double PaintHeight = 0.0;
+    // Paints the file into the target through the plan, then reads on to the last row, so that damage
+    // anywhere in the picture's rows fails it as a full decode would. Raises every error.
+    void PaintSampled(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
+    // Reads the data after the last row and closes the file; raises damage found there.
+    void Finish() { FinishDecompress(); }
 };

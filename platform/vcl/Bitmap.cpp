@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BmpFormat.h"
 #include "Canvas.h"
@@ -27,14 +28,24 @@ void TBitmap::SetSize(int width, int height)
     if (std::uint64_t(width) * std::uint64_t(height) * sizeof(TPixel) > MaxBitmapBytes)
         throw Exception(Format("A bitmap of %d x %d pixels is too large", width, height));
 
-    std::vector<TPixel> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), White);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    LargeBuffer buffer(count * sizeof(TPixel));
+    auto* pixels = reinterpret_cast<TPixel*>(buffer.Data());
+    std::fill_n(pixels, count, White);
     const int keepWidth = std::min(width, width_);
     const int keepHeight = std::min(height, height_);
     for (int y = 0; y < keepHeight; ++y)
-        std::copy_n(ScanLine(y), keepWidth, pixels.data() + static_cast<std::size_t>(y) * width);
-    pixels_ = std::move(pixels);
+        std::copy_n(ScanLine(y), keepWidth, pixels + static_cast<std::size_t>(y) * width);
+    pixels_ = std::move(buffer);
     width_ = width;
     height_ = height;
+}
+
+void TBitmap::Swap(TBitmap& other) noexcept
+{
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    pixels_.Swap(other.pixels_);
 }
 
 void TBitmap::LoadFromStream(TStream* stream) { ReadBmp(*stream, *this); }

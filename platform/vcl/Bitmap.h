@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "Color.h"
 #include "Graphic.h"
+#include "LargeBuffer.h"
 
 class TCanvas;
 
@@ -20,20 +20,26 @@ public:
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
     void SetSize(int width, int height);
+    // Exchanges the pixels and sizes of the two bitmaps; each keeps its own canvas.
+    void Swap(TBitmap& other) noexcept;
 
     TCanvas* Canvas() { return canvas_.get(); }
 
     // Row y, Width() pixels; y must lie in 0 .. Height() - 1.
-    TPixel* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const TPixel* ScanLine(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    // The rows follow each other in memory with no gap.
+    TPixel* ScanLine(int y) { return Pixels() + static_cast<std::size_t>(y) * width_; }
+    const TPixel* ScanLine(int y) const { return Pixels() + static_cast<std::size_t>(y) * width_; }
 
     // Saves an uncompressed 24-bit BMP; loads uncompressed BMPs of 1, 4, 8, 24 and 32 bits per pixel.
     void LoadFromStream(TStream* stream) override;
     void SaveToStream(TStream* stream) const override;
 
 private:
+    TPixel* Pixels() { return reinterpret_cast<TPixel*>(pixels_.Data()); }
+    const TPixel* Pixels() const { return reinterpret_cast<const TPixel*>(pixels_.Data()); }
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<TPixel> pixels_;
+    LargeBuffer pixels_;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -1,14 +1,17 @@
 #include "BmpFormat.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 #include "Bitmap.h"
+#include "LargeBuffer.h"
 
 namespace {
 
 constexpr std::uint32_t CoreHeaderSize = 12;  // the old OS/2 header: 16-bit sizes, 3-byte palette entries
 constexpr std::uint32_t NoCompression = 0;
+constexpr std::size_t LargeWriteBytes = std::size_t{1} << 20;
 
 template <std::size_t N>
 class HeaderWriter {
@@ -51,11 +54,11 @@ private:
     std::span<const std::uint8_t> bytes_;
 };
 
-std::vector<std::uint8_t> ReadToEnd(TStream& stream)
+LargeBuffer ReadToEnd(TStream& stream)
 {
     const std::int64_t remaining = stream.Size() - stream.Position();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(remaining > 0 ? remaining : 0));
-    stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    LargeBuffer bytes(static_cast<std::size_t>(remaining > 0 ? remaining : 0));
+    stream.ReadBuffer(bytes.Data(), static_cast<std::int64_t>(bytes.Size()));
     return bytes;
 }
 
@@ -178,7 +181,8 @@ std::array<std::uint8_t, BmpInfoHeaderSize> BmpInfoHeader(const BmpLayout& layou
 
 void ReadBmp(TStream& stream, TBitmap& bitmap)
 {
-    const std::vector<std::uint8_t> bytes = ReadToEnd(stream);
+    const LargeBuffer file = ReadToEnd(stream);
+    const std::span<const std::uint8_t> bytes(file.Data(), file.Size());
     const BmpInfo info = ParseHeaders(bytes);
     const std::int64_t height = info.Height < 0 ? -info.Height : info.Height;
     const std::uint64_t rowBytes = BmpRowBytes(info.Width, info.BitsPerPixel);
@@ -200,14 +204,23 @@ void WriteBmp24(TStream& stream, const TBitmap& bitmap)
     stream.WriteBuffer(BmpFileHeader(layout).data(), BmpFileHeaderSize);
     stream.WriteBuffer(BmpInfoHeader(layout).data(), BmpInfoHeaderSize);
 
-    std::vector<std::uint8_t> row(BmpRowBytes(layout.Width, layout.BitsPerPixel), 0);
-    for (int y = layout.Height - 1; y >= 0; --y) {
-        const TPixel* source = bitmap.ScanLine(y);
-        for (int x = 0; x < layout.Width; ++x) {
-            row[3 * x] = static_cast<std::uint8_t>(source[x]);
-            row[3 * x + 1] = static_cast<std::uint8_t>(source[x] >> 8);
-            row[3 * x + 2] = static_cast<std::uint8_t>(source[x] >> 16);
+    const auto rowBytes = static_cast<std::size_t>(BmpRowBytes(layout.Width, layout.BitsPerPixel));
+    if (rowBytes == 0)
+        return;
+    // A wallpaper is tens of megabytes: its rows go out many at a time, in few large writes.
+    const std::size_t rowsPerWrite = std::max<std::size_t>(1, LargeWriteBytes / rowBytes);
+    std::vector<std::uint8_t> rows(rowsPerWrite * rowBytes, 0);
+    for (int y = layout.Height - 1; y >= 0;) {
+        std::size_t packed = 0;
+        for (; packed < rowsPerWrite && y >= 0; ++packed, --y) {
+            const TPixel* source = bitmap.ScanLine(y);
+            std::uint8_t* target = rows.data() + packed * rowBytes;
+            for (int x = 0; x < layout.Width; ++x, target += 3) {
+                target[0] = static_cast<std::uint8_t>(source[x]);
+                target[1] = static_cast<std::uint8_t>(source[x] >> 8);
+                target[2] = static_cast<std::uint8_t>(source[x] >> 16);
+            }
         }
-        stream.WriteBuffer(row.data(), static_cast<std::int64_t>(row.size()));
+        stream.WriteBuffer(rows.data(), static_cast<std::int64_t>(packed * rowBytes));
     }
 }

@@ -73,6 +73,15 @@ void TCanvas::Draw(int x, int y, const TBitmap* source)
                   bitmap_.ScanLine(row) + target.Left);
 }
 
+std::vector<int> StretchPositions(int sourceSize, int targetSize, int first, int last)
+{
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(std::max(last - first, 0)));
+    for (int i = first; i < last; ++i)
+        positions.push_back(static_cast<int>(std::int64_t{i} * sourceSize / targetSize));
+    return positions;
+}
+
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap* source)
 {
     if (rect.Width() <= 0 || rect.Height() <= 0 || source->Empty())
@@ -80,16 +89,15 @@ void TCanvas::StretchDraw(const TRect& rect, const TBitmap* source)
     const TRect target = ClipTo(bitmap_, rect);
     if (target.Width() <= 0 || target.Height() <= 0)
         return;
-    // Target pixel i of the rectangle takes source pixel i * source size div rectangle size.
-    std::vector<int> sourceColumns(static_cast<std::size_t>(target.Width()));
-    for (int x = target.Left; x < target.Right; ++x)
-        sourceColumns[x - target.Left] =
-            static_cast<int>(std::int64_t(x - rect.Left) * source->Width() / rect.Width());
+    const std::vector<int> columns =
+        StretchPositions(source->Width(), rect.Width(), target.Left - rect.Left, target.Right - rect.Left);
+    const std::vector<int> rows =
+        StretchPositions(source->Height(), rect.Height(), target.Top - rect.Top, target.Bottom - rect.Top);
     for (int y = target.Top; y < target.Bottom; ++y) {
-        const TPixel* sourceRow = source->ScanLine(static_cast<int>(std::int64_t(y - rect.Top) * source->Height() / rect.Height()));
+        const TPixel* sourceRow = source->ScanLine(rows[static_cast<std::size_t>(y - target.Top)]);
         TPixel* targetRow = bitmap_.ScanLine(y) + target.Left;
-        for (std::size_t i = 0; i < sourceColumns.size(); ++i)
-            targetRow[i] = sourceRow[sourceColumns[i]];
+        for (const int column : columns)
+            *targetRow++ = sourceRow[column];
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Color.h"
 #include "Font.h"
 #include "SysUtils.h"
@@ -19,6 +21,10 @@ struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
 };
+
+// Which source positions a stretch of `sourceSize` over `targetSize` shows at target positions first to
+// last - 1: target position i takes source position i * sourceSize div targetSize, as StretchDraw does.
+std::vector<int> StretchPositions(int sourceSize, int targetSize, int first, int last);
 
 // Draws on one bitmap, always clipped to it.
 class TCanvas {

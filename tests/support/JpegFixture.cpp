@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/LibjpegTrap.h"
+#include "tests/support/PixelNoise.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ std::uint8_t Sample(int x, int y, int channel, int width, int height)
         value = 255 - 0.6 * value;
     if ((x + 2 * y) / 3 % 4 == 0)
         value += 25;
-    std::uint32_t noise = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u ^
-                          static_cast<std::uint32_t>(channel + 1) * 83492791u;
-    noise ^= noise >> 13;
-    noise *= 0x5bd1e995u;
-    noise ^= noise >> 15;
-    value += static_cast<int>(noise % 31) - 15;
+    value += static_cast<int>(PixelNoise(x, y, channel) % 31) - 15;
     return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
@@ -70,6 +66,8 @@ void SetParameters(jpeg_compress_struct& info, const JpegOptions& options)
     jpeg_set_quality(&info, 90, TRUE);
     if (options.Colour == JpegColour::Colour444)
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    if (options.Colour == JpegColour::Colour422)
+        info.comp_info[0].v_samp_factor = 1;
     if (options.Progressive)
         jpeg_simple_progression(&info);
     info.density_unit = options.DensityUnit;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-// How a fixture JPEG is coded: colour with chroma halved both ways (4:2:0) or kept whole (4:4:4), one grey
-// component, or four CMYK components.
-enum class JpegColour { Colour420, Colour444, Grey, Cmyk };
+// How a fixture JPEG is coded: colour with chroma halved both ways (4:2:0), across only (4:2:2) or kept whole
+// (4:4:4), one grey component, or four CMYK components.
+enum class JpegColour { Colour420, Colour444, Grey, Cmyk, Colour422 };
 
 struct JpegOptions {
     int Width = 16;

@@ -87,6 +87,15 @@ unsigned long Channel(std::uint8_t value, unsigned long mask)
     return scaled << std::countr_zero(mask);
 }
 
+// Whether an image's rows hold pixels exactly as a bitmap's rows do: 32-bit words of 0x00RRGGBB in this
+// machine's byte order, one row after another with no gap.
+bool SameLayout(const XImage& image, const Visual& visual)
+{
+    const int nativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    return image.bits_per_pixel == 32 && image.byte_order == nativeOrder && image.bytes_per_line == 4 * image.width &&
+           visual.red_mask == 0xFF0000 && visual.green_mask == 0x00FF00 && visual.blue_mask == 0x0000FF;
+}
+
 // A pixmap of the root's depth holding `picture`; None when the screen's visual has no direct colours.
 Pixmap DrawPixmap(Display* display, int screen, const TBitmap& picture)
 {
@@ -101,9 +110,15 @@ Pixmap DrawPixmap(Display* display, int screen, const TBitmap& picture)
         XCreateImage(display, visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0));
     if (!image)
         return None;
-    std::vector<char> pixels(static_cast<std::size_t>(image->bytes_per_line) * height);
-    image->data = pixels.data();
-    for (int y = 0; y < picture.Height(); ++y) {
+    std::vector<char> pixels;
+    if (SameLayout(*image, *visual)) {
+        // Xlib only reads the image's pixels to send them, so the bitmap's own rows serve.
+        image->data = const_cast<char*>(reinterpret_cast<const char*>(picture.ScanLine(0)));
+    } else {
+        pixels.resize(static_cast<std::size_t>(image->bytes_per_line) * height);
+        image->data = pixels.data();
+    }
+    for (int y = 0; y < picture.Height() && !pixels.empty(); ++y) {
         const TPixel* row = picture.ScanLine(y);
         for (int x = 0; x < picture.Width(); ++x) {
             const TPixel pixel = row[x];

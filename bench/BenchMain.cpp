@@ -1,0 +1,254 @@
+// Times, in one run, what Pulvane does at login against what decoding alone and the established wallpaper
+// tools take on the same pictures and the same screen, and prints the figures with their ratios.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/pulvane_c.h"
+#include "bench/BenchPictures.h"
+#include "bench/BenchTable.h"
+#include "bench/PeakMemory.h"
+#include "bench/Stopwatch.h"
+#include "calendar/DrawCalendar.h"
+#include "catalogue/Catalogue.h"
+#include "compose/Wallpaper.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ScreenWidth = 3840;
+constexpr int ScreenHeight = 2160;
+constexpr int CataloguePictures = 20;
+constexpr PictureSpec Picture12{PictureKind::Baseline420, 4000, 3000};
+constexpr PictureSpec Picture24{PictureKind::Baseline420, 6000, 4000};
+
+struct BenchOptions {
+    bool Quick = false;
+    fs::path Work = "bench-work";
+    // Set in the child process that measures the memory of one catalogue.
+    std::string MemoryFolder;
+};
+
+BenchOptions ParseOptions(int argc, char** argv)
+{
+    BenchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--quick")
+            options.Quick = true;
+        else if (argument == "--work" && i + 1 < argc)
+            options.Work = fs::absolute(argv[++i]);
+        else if (argument == "--catalogue-memory" && i + 1 < argc)
+            options.MemoryFolder = argv[++i];
+        else
+            throw std::runtime_error("usage: pulvane_bench [--quick] [--work folder]");
+    }
+    return options;
+}
+
+// A fresh folder holding `count` names of the same picture file: hard links, which take no room and share
+// the page cache, as copies of a picture read again would.
+fs::path PictureFolder(const fs::path& work, const std::string& picture, int count)
+{
+    const fs::path folder = work / ("folder-" + fs::path(picture).stem().string() + "-" + std::to_string(count));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int i = 1; i <= count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "obraz%02d.jpg", i);
+        fs::create_hard_link(picture, folder / name);
+    }
+    return folder;
+}
+
+std::vector<std::string> FilesOf(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().string());
+    return files;
+}
+
+// The program as it runs at login, on a headless backend whose screen has the bench's size, its main window
+// made with the options of a full change: stretched, with the calendar and the name days.
+void StartPulvane(const fs::path& work)
+{
+    const fs::path config = work / "config";
+    fs::create_directories(config);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    auto headless = std::make_unique<backend::HeadlessBackend>();
+    headless->SetScreen({ScreenWidth, ScreenHeight});
+    Application->SetBackend(std::move(headless));
+    Application->CreateForm(glowna);
+    glowna->CBSkala->SetChecked(true);
+    glowna->CBKalendarz->SetChecked(true);
+    glowna->CBImieniny->SetChecked(true);
+}
+
+void CheckNoErrorShown()
+{
+    if (!Application->ShownErrors().empty())
+        throw std::runtime_error("Pulvane showed an error: " + Application->ShownErrors().front());
+}
+
+// Building the catalogue of the folder, as the window does before it shows, against djpeg decoding the same
+// files one after another.
+BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
+                      std::optional<double> goal = std::nullopt)
+{
+    fs::current_path(folder);
+    const std::vector<std::string> files = FilesOf(folder);
+    const double ours = MedianMs(runs, [&] {
+        if (LoadPictures(folder.string())->size() != files.size())
+            throw std::runtime_error("the catalogue missed pictures");
+    });
+    CheckNoErrorShown();
+    const double djpeg = MedianMs(runs, [&] {
+        for (const std::string& file : files)
+            RunProgramOrThrow({"djpeg", "-ppm", "-outfile", "/dev/null", file});
+    });
+    return BenchRow::Compared("catalogue (LoadPictures) of " + what, ours,
+                              "djpeg -ppm of the same files, one after another", djpeg, goal);
+}
+
+// One automatic change: compose the wallpaper from the picture and set it on the desktop that the
+// environment names.
+double ChangeMs(const std::string& picture, int runs)
+{
+    fs::current_path(fs::path(picture).parent_path());
+    const std::string name = fs::path(picture).filename().string();
+    const double ms = MedianMs(runs, [&] { ApplyWallpaper(ComposeWallpaper(*glowna, name)); });
+    CheckNoErrorShown();
+    return ms;
+}
+
+double ProgramMs(const std::vector<std::string>& arguments, int runs)
+{
+    return MedianMs(runs, [&] { RunProgramOrThrow(arguments); });
+}
+
+// Bare X: the desktop setter finds no desktop session and sets the root window of DISPLAY.
+void UseBareX(const std::string& display)
+{
+    for (const char* variable : {"WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "SWAYSOCK",
+                                 "HYPRLAND_INSTANCE_SIGNATURE", "DESKTOP_SESSION"})
+        unsetenv(variable);
+    if (display.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", display.c_str(), 1);
+}
+
+void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int runs)
+{
+    const std::string what = "one change, 24 MP 4:2:0 to 3840 x 2160 with calendar and name days";
+    const std::vector<std::string> djpeg = {"djpeg", "-ppm", "-outfile", "/dev/null", picture};
+    const double decodeMs = ProgramMs(djpeg, runs);
+
+    UseBareX("");
+    rows.push_back(BenchRow::Compared(what + ", headless (no desktop to set)", ChangeMs(picture, runs),
+                                      "djpeg -ppm of the picture", decodeMs));
+
+    const VirtualDisplay display(ScreenWidth, ScreenHeight);
+    if (display.Name().empty())
+        throw std::runtime_error("Xvfb did not start");
+    UseBareX(display.Name());
+    const double changeMs = ChangeMs(picture, runs);
+    const std::string onRoot = what + ", Xvfb root window";
+    rows.push_back(BenchRow::Compared(onRoot, changeMs, "feh --bg-fill, same picture and screen",
+                                      ProgramMs({"feh", "--no-fehbg", "--bg-fill", picture}, runs), 0.35));
+    rows.push_back(BenchRow::Compared(onRoot, changeMs, "xwallpaper --zoom, same picture and screen",
+                                      ProgramMs({"xwallpaper", "--zoom", picture}, runs)));
+    rows.push_back(BenchRow::Compared(onRoot, changeMs, "djpeg -ppm of the picture", decodeMs, 2.0));
+    UseBareX("");
+}
+
+// Runs this program again to build one catalogue of the folder in a fresh process, and reads how far its
+// memory rose above the empty program's.
+BenchRow MemoryRow(const fs::path& folder)
+{
+    const ProgramResult child = RunProgram({"/proc/self/exe", "--catalogue-memory", folder.string()});
+    if (child.ExitCode != 0)
+        throw std::runtime_error("the memory measurement failed");
+    return BenchRow::Alone("peak memory above the empty program while building the catalogue of twenty 24 MP "
+                           "4:2:0 pictures",
+                           std::stod(child.Output) / 1024, "MiB", 64);
+}
+
+// In the child: the program with its window made is the empty program; the peak is taken afresh from there.
+int MeasureCatalogueMemory(const BenchOptions& options)
+{
+    StartPulvane(fs::path(options.MemoryFolder).parent_path());
+    fs::current_path(options.MemoryFolder);
+    const long empty = ResidentKiB();
+    if (!ResetPeakResident())
+        std::fprintf(stderr, "the peak cannot be reset here; it counts from the start of the program\n");
+    const auto pictures = LoadPictures(options.MemoryFolder);
+    std::printf("%ld\n", PeakResidentKiB() - empty);
+    return pictures->size() == CataloguePictures ? 0 : 1;
+}
+
+BenchRow CalendarRow(int runs)
+{
+    TBitmap wallpaper;
+    wallpaper.SetSize(ScreenWidth, ScreenHeight);
+    return BenchRow::Alone("calendar with name days on a 3840 x 2160 bitmap (DrawCalendar)",
+                           MedianMs(runs, [&] { DrawCalendar(glowna, &wallpaper); }), "ms", 5);
+}
+
+int RunBench(const BenchOptions& options)
+{
+    const int runs = options.Quick ? 3 : 7;
+    const int kindPictures = options.Quick ? 2 : CataloguePictures;
+    const fs::path pictures = options.Work / "pictures";
+    std::fprintf(stderr, "making the pictures in %s (once)...\n", pictures.c_str());
+    const std::string picture12 = BenchPicture(pictures, Picture12);
+    const std::string picture24 = BenchPicture(pictures, Picture24);
+    StartPulvane(options.Work);
+
+    std::vector<BenchRow> rows;
+    std::fprintf(stderr, "catalogues...\n");
+    rows.push_back(CatalogueRow(PictureFolder(options.Work, picture12, CataloguePictures),
+                                "twenty 12 MP 4:2:0 pictures", runs, 0.45));
+    for (const PictureKind kind : {PictureKind::Baseline444, PictureKind::Progressive420, PictureKind::Grey}) {
+        const std::string picture = BenchPicture(pictures, {kind, Picture12.Width, Picture12.Height});
+        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+                                    std::to_string(kindPictures) + " 12 MP " + KindName(kind) + " pictures", runs));
+    }
+    std::fprintf(stderr, "memory...\n");
+    rows.push_back(MemoryRow(PictureFolder(options.Work, picture24, CataloguePictures)));
+    std::fprintf(stderr, "the change...\n");
+    AddChangeRows(rows, picture24, runs);
+    rows.push_back(CalendarRow(options.Quick ? 11 : 31));
+    PrintTable(rows);
+    std::printf("\nMedians of %d runs each (after one warm-up run) on %u cores.\n", runs,
+                static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const BenchOptions options = ParseOptions(argc, argv);
+        if (!options.MemoryFolder.empty())
+            return MeasureCatalogueMemory(options);
+        return RunBench(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pulvane_bench: %s\n", error.what());
+        return 1;
+    }
+}

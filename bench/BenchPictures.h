@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The kinds of picture the benchmarks decode: how the colour is coded and how the data is ordered.
+enum class PictureKind { Baseline420, Baseline444, Progressive420, Grey };
+
+struct PictureSpec {
+    PictureKind Kind = PictureKind::Baseline420;
+    int Width = 4000;
+    int Height = 3000;
+};
+
+// A short name for the kind, as the table prints it ("4:2:0", "progressive"...).
+const char* KindName(PictureKind kind);
+
+// The JPEG file of the spec in the folder, made by libjpeg's encoder from a photograph-like picture the first
+// time it is asked for and reused afterwards. Returns its full name.
+std::string BenchPicture(const std::string& folder, const PictureSpec& spec);
