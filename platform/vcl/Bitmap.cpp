@@ -8,8 +8,10 @@
 
 namespace {
 
-// The largest bitmap we agree to hold: 4 GiB of pixels, far above any screen or picture we meet.
-constexpr std::uint64_t MaxBitmapBytes = std::uint64_t(1) << 32;
+// The largest bitmap we agree to hold: 1 GiB of pixels (268 million), far above any screen. A picture
+// whose bitmap would be larger is refused before its memory is taken: a file of a hundred bytes can claim
+// a billion pixels.
+constexpr std::uint64_t MaxBitmapBytes = std::uint64_t(1) << 30;
 
 constexpr TPixel White = 0xFFFFFF;
 

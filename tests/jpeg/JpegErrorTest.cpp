@@ -86,6 +86,23 @@ TEST_P(JpegFailureTest, ShowsTheErrorAndLeavesThePictureUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegFailureTest, testing::ValuesIn(FailureCases), CaseName());
 
+// At its own size a picture becomes a bitmap of four bytes a pixel. A grey one fits the decoder's limit at
+// one byte a pixel, yet its bitmap would take 4 GB: found by fuzzing, from a file of 121 bytes.
+class JpegOwnSizeLimitTest : public testing::Test, protected JpegTestBase {};
+
+TEST_F(JpegOwnSizeLimitTest, AGreyPictureWhoseBitmapWouldPassTheLimitIsRefusedBeforeItsMemoryIsTaken)
+{
+    qvTJpegImage image(nullptr);
+    ExpectAssignmentFails(image, *this,
+                          {"GreyGiant",
+                           [](const TempFolder& folder) {
+                               return folder.Write("grey.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16,
+                                                                                       .Colour = JpegColour::Grey}),
+                                                                             32262, 31239));
+                           },
+                           "A bitmap of 32262 x 31239 pixels is too large."});
+}
+
 class JpegFailureAfterPictureTest : public testing::Test, protected JpegTestBase {};
 
 TEST_F(JpegFailureAfterPictureTest, FailedDecodeKeepsTheEarlierPicture)
