@@ -21,9 +21,10 @@ TEST_F(AutomaticChange, ComposesTheScreenSizedWallpaperShowsItOnTheRootWindowAnd
 {
     const auto start = std::chrono::steady_clock::now();
     RunningProgram program(StartInFolder(Program(), folder_.Path(),
-                                          {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0", "WAYLAND_DISPLAY",
-                                           "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME",
-                                           "XDG_CACHE_HOME", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"}));
+                                          {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
+                                           "ASAN_OPTIONS=detect_leaks=0", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP",
+                                           "XDG_SESSION_TYPE", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "SWAYSOCK",
+                                           "HYPRLAND_INSTANCE_SIGNATURE"}));
     const int status = program.WaitForExit(60);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_NE(status, -1) << "the program was still running after a minute";

@@ -27,7 +27,7 @@ int GeometryValue(const std::string& geometry, const std::string& name)
 TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
 {
     RunningProgram program(StartInFolder(Program(), folder_.Path(),
-                                         {"HOME=" + folder_.Path(), "ASAN_OPTIONS=detect_leaks=0"}));
+                                         {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"), "ASAN_OPTIONS=detect_leaks=0"}));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";
 
