@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 constexpr int ScreenWidth = 3840;
 constexpr int ScreenHeight = 2160;
 constexpr int CataloguePictures = 20;
-constexpr PictureSpec Picture12{PictureKind::Baseline420, 4000, 3000};
-constexpr PictureSpec Picture24{PictureKind::Baseline420, 6000, 4000};
+constexpr PictureRecipe Picture12{PictureKind::Baseline420, 4000, 3000};
+constexpr PictureRecipe Picture24{PictureKind::Baseline420, 6000, 4000};
 
 struct BenchOptions {
     bool Quick = false;

@@ -51,36 +51,36 @@ private:
     std::vector<double> horizon_;
 };
 
-void SetParameters(jpeg_compress_struct& info, const PictureSpec& spec)
+void SetParameters(jpeg_compress_struct& info, const PictureRecipe& recipe)
 {
-    const bool grey = spec.Kind == PictureKind::Grey;
-    info.image_width = static_cast<JDIMENSION>(spec.Width);
-    info.image_height = static_cast<JDIMENSION>(spec.Height);
+    const bool grey = recipe.Kind == PictureKind::Grey;
+    info.image_width = static_cast<JDIMENSION>(recipe.Width);
+    info.image_height = static_cast<JDIMENSION>(recipe.Height);
     info.input_components = grey ? 1 : 3;
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
-    if (spec.Kind == PictureKind::Baseline444)
+    if (recipe.Kind == PictureKind::Baseline444)
         info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    if (spec.Kind == PictureKind::Progressive420)
+    if (recipe.Kind == PictureKind::Progressive420)
         jpeg_simple_progression(&info);
 }
 
 // Runs the whole compression, each row made just before it is written; see LibjpegTrap for what may live in
 // this frame.
-bool Compress(jpeg_compress_struct& info, LibjpegTrap& trap, const PictureSpec& spec, const Scene& scene,
+bool Compress(jpeg_compress_struct& info, LibjpegTrap& trap, const PictureRecipe& recipe, const Scene& scene,
               JSAMPLE* row, std::FILE* file)
 {
     if (setjmp(trap.JumpBack) != 0)
         return false;
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    SetParameters(info, spec);
+    SetParameters(info, recipe);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         const int y = static_cast<int>(info.next_scanline);
         std::size_t at = 0;
-        for (int x = 0; x < spec.Width; ++x)
+        for (int x = 0; x < recipe.Width; ++x)
             for (int channel = 0; channel < info.input_components; ++channel)
                 row[at++] = scene.Sample(x, y, channel);
         jpeg_write_scanlines(&info, &row, 1);
@@ -89,14 +89,14 @@ bool Compress(jpeg_compress_struct& info, LibjpegTrap& trap, const PictureSpec& 
     return true;
 }
 
-void Encode(const PictureSpec& spec, std::FILE* file)
+void Encode(const PictureRecipe& recipe, std::FILE* file)
 {
-    const Scene scene(spec.Width, spec.Height);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(spec.Width) * 3);
+    const Scene scene(recipe.Width, recipe.Height);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(recipe.Width) * 3);
     LibjpegTrap trap;
     jpeg_compress_struct info{};
     info.err = InstallTrap(trap);
-    const bool compressed = Compress(info, trap, spec, scene, row.data(), file);
+    const bool compressed = Compress(info, trap, recipe, scene, row.data(), file);
     jpeg_destroy_compress(&info);
     if (!compressed)
         throw std::runtime_error(std::string("libjpeg cannot encode a bench picture: ") + trap.Message);
@@ -115,11 +115,11 @@ const char* KindName(PictureKind kind)
     return "";
 }
 
-std::string BenchPicture(const std::string& folder, const PictureSpec& spec)
+std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe)
 {
     static const char* const FileKinds[] = {"420", "444", "progressive", "grey"};
-    const std::string name = folder + "/" + std::to_string(spec.Width) + "x" + std::to_string(spec.Height) + "-" +
-                             FileKinds[static_cast<int>(spec.Kind)] + ".jpg";
+    const std::string name = folder + "/" + std::to_string(recipe.Width) + "x" + std::to_string(recipe.Height) + "-" +
+                             FileKinds[static_cast<int>(recipe.Kind)] + ".jpg";
     if (std::filesystem::exists(name))
         return name;
     std::filesystem::create_directories(folder);
@@ -129,7 +129,7 @@ std::string BenchPicture(const std::string& folder, const PictureSpec& spec)
         const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
         if (!file)
             throw std::runtime_error("cannot write " + partial);
-        Encode(spec, file.get());
+        Encode(recipe, file.get());
     }
     std::filesystem::rename(partial, name);
     return name;

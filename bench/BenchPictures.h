@@ -4,7 +4,7 @@
 // The kinds of picture the benchmarks decode: how the colour is coded and how the data is ordered.
 enum class PictureKind { Baseline420, Baseline444, Progressive420, Grey };
 
-struct PictureSpec {
+struct PictureRecipe {
     PictureKind Kind = PictureKind::Baseline420;
     int Width = 4000;
     int Height = 3000;
@@ -13,6 +13,6 @@ struct PictureSpec {
 // A short name for the kind, as the table prints it ("4:2:0", "progressive"...).
 const char* KindName(PictureKind kind);
 
-// The JPEG file of the spec in the folder, made by libjpeg's encoder from a photograph-like picture the first
+// The JPEG file of the recipe in the folder, made by libjpeg's encoder from a photograph-like picture the first
 // time it is asked for and reused afterwards. Returns its full name.
-std::string BenchPicture(const std::string& folder, const PictureSpec& spec);
+std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe);
