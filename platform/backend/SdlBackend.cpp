@@ -3,6 +3,7 @@
 #include "platform/backend/Clock.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/X11WakeupErrors.h"
 
 #include <SDL.h>
 
@@ -78,6 +79,9 @@ SdlBackend::Video::Video()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The close box already comes as a window event; a second Quit made from it would be one too many.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Before SDL's own X error handler, which hands errors on to the one it found and puts that one back
+    // when it closes its connections.
+    LetWakeupsOfClosedWindowsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
         const std::runtime_error failure(std::string("Cannot open a window on the display: ") + SDL_GetError());

@@ -2,10 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "PixelMap.h"
 #include "PixelMapBmp.h"
+#include "PixelMapFile.h"
 #include "ResourceSource.h"
 
 namespace {
@@ -19,22 +18,10 @@ bool ReadResource(const std::filesystem::path& path, std::vector<NamedResource>&
         std::cerr << path.string() << ": error: a resource's name is capital letters, digits and '_'\n";
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << path.string() << ": error: cannot read the pixel map\n";
+    const std::optional<PixelMap> map = ReadPixelMapFile(path);
+    if (!map)
         return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    try {
-        resources.push_back({name, EncodePixelMapBmp(ParsePixelMap(text.str()))});
-    } catch (const PixelMapError& error) {
-        std::cerr << path.string();
-        if (error.Line > 0)
-            std::cerr << ':' << error.Line;
-        std::cerr << ": error: " << error.what() << '\n';
-        return false;
-    }
+    resources.push_back({name, EncodePixelMapBmp(*map)});
     return true;
 }
 

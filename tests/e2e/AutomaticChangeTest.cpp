@@ -4,9 +4,8 @@
 
 #include <chrono>
 
-#include "platform/vcl/Bitmap.h"
+#include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
-#include "tests/e2e/X11Session.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -20,11 +19,7 @@ protected:
 TEST_F(AutomaticChange, ComposesTheScreenSizedWallpaperShowsItOnTheRootWindowAndExits)
 {
     const auto start = std::chrono::steady_clock::now();
-    RunningProgram program(StartInFolder(Program(), folder_.Path(),
-                                          {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
-                                           "ASAN_OPTIONS=detect_leaks=0", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP",
-                                           "XDG_SESSION_TYPE", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "SWAYSOCK",
-                                           "HYPRLAND_INSTANCE_SIGNATURE"}));
+    RunningProgram program(StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path())));
     const int status = program.WaitForExit(60);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_NE(status, -1) << "the program was still running after a minute";
@@ -36,14 +31,7 @@ TEST_F(AutomaticChange, ComposesTheScreenSizedWallpaperShowsItOnTheRootWindowAnd
     ASSERT_EQ(wallpaper.Width(), 1280);
     ASSERT_EQ(wallpaper.Height(), 800);
 
-    const X11Session::Screenshot root = display_.ShootRoot();
-    ASSERT_EQ(root.Width, 1280);
-    ASSERT_EQ(root.Height, 800);
-    int different = 0;
-    for (int y = 0; y < root.Height; ++y)
-        for (int x = 0; x < root.Width; ++x)
-            different += root.Pixel(x, y) != wallpaper.ScanLine(y)[x];
-    EXPECT_EQ(different, 0) << "pixels of the root window that differ from tapeta.bmp";
+    EXPECT_EQ(PixelsUnlike(display_.ShootRoot(), wallpaper), 0) << "pixels of the root window unlike tapeta.bmp";
 
     const std::string pixmap = RunProgram({"xprop", "-root", "_XROOTPMAP_ID"}).Output;
     EXPECT_NE(pixmap.find("pixmap id # 0x"), std::string::npos) << pixmap;

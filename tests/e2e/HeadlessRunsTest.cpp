@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -33,10 +34,12 @@ protected:
         return changes;
     }
 
-    int RunToEnd(const std::vector<std::string>& environment) const
+    int RunToEnd(const std::vector<std::string>& environment) const { return RunToEnd(Program(), environment); }
+
+    int RunToEnd(const std::string& program, const std::vector<std::string>& environment) const
     {
-        RunningProgram program(StartInFolder(Program(), folder_.Path(), environment));
-        return program.WaitForExit(120);
+        RunningProgram running(StartInFolder(program, folder_.Path(), environment));
+        return running.WaitForExit(120);
     }
 
     // The wallpaper, whole: a BMP of the headless screen that loads, and no temporary file beside it.
@@ -85,6 +88,33 @@ TEST_F(HeadlessRuns, TwoStartedAtOnceBothFinishWithOneWholeWallpaperAndTheSettin
     ExpectOneWholeWallpaper();
     std::ifstream kept(folder_.PathOf(".config/pulvane/user.reg"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), hive);
+}
+
+// A link to the program in a picture folder makes it the program of that folder, however the link is started:
+// by its full path, by a path relative to the current folder, or found on the PATH.
+TEST_F(HeadlessRuns, ALinkToTheProgramWorksOnThePicturesBesideTheLink)
+{
+    const fs::path pictures = folder_.PathOf("Obrazy");
+    fs::create_directory(pictures);
+    fs::copy_file(PULVANE_SAMPLES "/mountain-lake.jpg", pictures / "mountain-lake.jpg");
+    fs::create_symlink(Program(), pictures / "pulvane");
+
+    const struct {
+        std::string Program;
+        std::string PathBefore;  // folders put first on the PATH
+    } starts[] = {
+        {(pictures / "pulvane").string(), ""},
+        {"Obrazy/pulvane", ""},
+        {"pulvane", pictures.string() + ":"},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.Program);
+        fs::remove(pictures / "tapeta.bmp");
+        const int status = RunToEnd(start.Program, WithoutSession({"HOME=" + folder_.Path(), "PATH=" + start.PathBefore + std::getenv("PATH")}));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
+        EXPECT_FALSE(fs::exists(folder_.PathOf("tapeta.bmp"))) << "the program took the folder of its file";
+    }
 }
 
 }  // namespace

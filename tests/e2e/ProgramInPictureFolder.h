@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/support/InTempFolder.h"
 
@@ -18,4 +20,14 @@ protected:
     }
 
     std::string Program() const { return folder_.PathOf("pulvane"); }
+
+    // Puts one picture, obraz.jpg, in place of the samples, so that every change composes that picture.
+    void LeaveOnePicture(const std::vector<std::uint8_t>& jpeg)
+    {
+        namespace fs = std::filesystem;
+        for (const auto& file : fs::directory_iterator(folder_.Path()))
+            if (file.path().extension() == ".jpg")
+                fs::remove(file.path());
+        folder_.Write("obraz.jpg", jpeg);
+    }
 };

@@ -6,52 +6,27 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/vcl/Bitmap.h"
+#include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
-#include "tests/e2e/X11Session.h"
 #include "tests/support/JpegFixture.h"
-#include "tests/support/RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the controls lie in the window, by the window's layout.
-struct Spot {
-    int X;
-    int Y;
-};
-constexpr Spot Grid{40, 36}, More{102, 203}, Scaling{26, 259}, Calendar{26, 287}, BottomLeft{30, 356}, Big{30, 414},
-    NameDays{22, 439}, Save{94, 469};
-
 // The options set in the window and saved, then found again at the next start.
 class SavedOptions : public ProgramInPictureFolder {
 protected:
-    SavedOptions()
-    {
-        for (const auto& file : fs::directory_iterator(folder_.Path()))
-            if (file.path().extension() == ".jpg")
-                fs::remove(file.path());
-        folder_.Write("obraz.jpg", MakeJpeg({.Width = 320, .Height = 240}));
-    }
+    SavedOptions() { LeaveOnePicture(MakeJpeg({.Width = 320, .Height = 240})); }
 
     std::string StartAndStop()
     {
-        program_ = StartInFolder(Program(), folder_.Path(),
-                                  {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
-                                   "ASAN_OPTIONS=detect_leaks=0", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP",
-                                   "WAYLAND_DISPLAY"});
+        program_ = StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path()));
         const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
         if (!window.empty())
             ClickAt(window, Grid);
         return window;
-    }
-
-    static void ClickAt(const std::string& window, Spot spot, int clicks = 1)
-    {
-        RunProgram({"xdotool", "mousemove", "--window", window, std::to_string(spot.X), std::to_string(spot.Y), "click",
-                    "--repeat", std::to_string(clicks), "--delay", "60", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
     // The lower part of the window, where the options are, once two looks a moment apart agree: the
@@ -88,24 +63,6 @@ protected:
     X11Session display_{1280, 800};
     pid_t program_ = -1;
 };
-
-// The rows in which a half of the bitmap holds a long run of white: the calendar's bands are white, the
-// picture has none.
-std::vector<int> RowsWithWhiteBands(const TBitmap& bitmap, bool leftHalf)
-{
-    std::vector<int> rows;
-    const int half = bitmap.Width() / 2;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        int run = 0, longest = 0;
-        for (int x = leftHalf ? 0 : half; x < (leftHalf ? half : bitmap.Width()); ++x) {
-            run = bitmap.ScanLine(y)[x] == 0xFFFFFFu ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-        if (longest >= 100)
-            rows.push_back(y);
-    }
-    return rows;
-}
 
 TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
 {

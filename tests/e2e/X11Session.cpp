@@ -38,7 +38,7 @@ pid_t StartInFolder(const std::string& program, const std::string& folder,
                 unsetenv(variable.c_str());
             else
                 putenv(const_cast<char*>(variable.c_str()));
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;

@@ -37,7 +37,8 @@ private:
 };
 
 // Starts the program in the folder, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
-// returns its process.
+// returns its process. A program named without a slash is looked for on the PATH of that environment, one
+// with a slash is taken relative to the folder.
 pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment);
 
 // Ends a process (SIGTERM, then SIGKILL after a while) and returns its wait status, or -1.

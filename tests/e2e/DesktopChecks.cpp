@@ -1,0 +1,49 @@
+#include "tests/e2e/DesktopChecks.h"
+
+#include <algorithm>
+#include <fstream>
+
+std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> changes = {"HOME=" + home, "XDG_CONFIG_DIRS=" + home + "/xdg", "ASAN_OPTIONS=detect_leaks=0",
+                                        "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME",
+                                        "XDG_CACHE_HOME", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"};
+    changes.insert(changes.end(), extra.begin(), extra.end());
+    return changes;
+}
+
+std::string DesktopEntryKey(const std::string& path, const std::string& key)
+{
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(key + "="))
+            return line.substr(key.size() + 1);
+    return {};
+}
+
+int PixelsUnlike(const X11Session::Screenshot& shot, const TBitmap& bitmap)
+{
+    if (shot.Width != bitmap.Width() || shot.Height != bitmap.Height())
+        return -1;
+    int different = 0;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x)
+            different += shot.Pixel(x, y) != bitmap.ScanLine(y)[x];
+    return different;
+}
+
+std::vector<int> RowsWithWhiteBands(const TBitmap& wallpaper, bool leftHalf)
+{
+    std::vector<int> rows;
+    const int half = wallpaper.Width() / 2;
+    for (int y = 0; y < wallpaper.Height(); ++y) {
+        int run = 0, longest = 0;
+        for (int x = leftHalf ? 0 : half; x < (leftHalf ? half : wallpaper.Width()); ++x) {
+            run = wallpaper.ScanLine(y)[x] == 0xFFFFFFu ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= 100)
+            rows.push_back(y);
+    }
+    return rows;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/vcl/Bitmap.h"
+#include "tests/e2e/X11Session.h"
+
+// The environment changes for the program started in a fresh home on a bare X session: no settings but
+// those under `home`, the system's autostart folder under it too (`home`/xdg/autostart, made on demand), and
+// no desktop named, so that the wallpaper goes onto the root window. The extra changes come last.
+std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra = {});
+
+// The value of a key in the desktop entry file at `path`; empty when it has none.
+std::string DesktopEntryKey(const std::string& path, const std::string& key);
+
+// How many pixels of the screenshot differ from the bitmap; -1 when their sizes differ.
+int PixelsUnlike(const X11Session::Screenshot& shot, const TBitmap& bitmap);
+
+// The rows in which a half of the wallpaper holds a long run of white: the calendar's bands are white, the
+// pictures of the tests have none.
+std::vector<int> RowsWithWhiteBands(const TBitmap& wallpaper, bool leftHalf);

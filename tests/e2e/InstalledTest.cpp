@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/DesktopEntryExec.h"
+#include "resources/Resources.h"
+#include "tests/e2e/DesktopChecks.h"
+#include "tests/support/InTempFolder.h"
+#include "tests/support/RunProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's icon as the window shows it.
+void LoadIcon(TBitmap& icon)
+{
+    const std::span<const std::uint8_t> bmp = FindResource("ICON");
+    TMemoryStream stream;
+    stream.Write(bmp.data(), static_cast<std::int64_t>(bmp.size()));
+    stream.Seek(0, soFromBeginning);
+    icon.LoadFromStream(&stream);
+}
+
+// A PNG file's pixels as 0x00RRGGBB words, with its size; nothing when libpng cannot read it.
+struct PngPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+};
+
+PngPixels ReadPng(const fs::path& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        return {};
+    image.format = PNG_FORMAT_BGRA;
+    PngPixels png{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
+    if (png_image_finish_read(&image, nullptr, png.Pixels.data(), 0, nullptr) == 0)
+        return {};
+    for (std::uint32_t& pixel : png.Pixels)
+        pixel &= 0xFFFFFFu;
+    return png;
+}
+
+// Installed by scripts/install into a prefix of its own, and started as a menu starts it, from a fresh home
+// whose pictures folder holds the pictures.
+class Installed : public InTempFolder {
+protected:
+    fs::path Prefix() const { return folder_.PathOf("prefix"); }
+    fs::path Home() const { return folder_.PathOf("home"); }
+};
+
+TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePicturesFolder)
+{
+    const ProgramResult install = RunProgram({PULVANE_SOURCE "/scripts/install", "--prefix", Prefix().string(), "--build", PULVANE_BUILD});
+    ASSERT_EQ(install.ExitCode, 0) << install.Output;
+
+    for (const char* file : {"bin/pulvane", "libexec/pulvane/pulvane", "share/applications/pulvane.desktop",
+                             "share/man/man1/pulvane.1", "share/doc/pulvane/LICENSE", "share/doc/pulvane/CREDITS.md",
+                             "share/doc/pulvane/README.md"})
+        EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
+
+    // The window's icon at each size of the theme, every pixel of it a square block.
+    TBitmap icon;
+    LoadIcon(icon);
+    for (const int scale : {1, 2, 4}) {
+        const std::string size = std::to_string(icon.Width() * scale);
+        const PngPixels png = ReadPng(Prefix() / "share/icons/hicolor" / (size + "x" + size) / "apps/pulvane.png");
+        ASSERT_EQ(png.Width, icon.Width() * scale) << size;
+        ASSERT_EQ(png.Height, icon.Height() * scale) << size;
+        int unlike = 0;
+        for (int y = 0; y < png.Height; ++y)
+            for (int x = 0; x < png.Width; ++x)
+                unlike += png.Pixels[static_cast<std::size_t>(y) * png.Width + x] != icon.ScanLine(y / scale)[x / scale];
+        EXPECT_EQ(unlike, 0) << "pixels of the " << size << " icon unlike the window's";
+    }
+
+    const ProgramResult manual = RunProgram({"groff", "-man", "-ww", "-z", (Prefix() / "share/man/man1/pulvane.1").string()});
+    EXPECT_EQ(manual.ExitCode, 0) << "the manual page has faults";
+
+    const fs::path launcher = Prefix() / "share/applications/pulvane.desktop";
+    const ProgramResult validation = RunProgram({"desktop-file-validate", launcher.string()});
+    EXPECT_EQ(validation.ExitCode, 0);
+    EXPECT_EQ(validation.Output, "");
+    EXPECT_EQ(DesktopEntryKey(launcher, "Icon"), "pulvane");
+
+    // Started from the launcher's command, on the PATH as the session has it, with the display of the test.
+    X11Session display(1280, 800);
+    fs::create_directories(Home() / "Pictures");
+    fs::copy_file(PULVANE_SOURCE "/samples/dunes.jpg", Home() / "Pictures/dunes.jpg");
+    const auto command = SplitDesktopEntryExec(DesktopEntryKey(launcher, "Exec"));
+    ASSERT_TRUE(command && command->size() == 1) << "a launcher with no arguments to fill in";
+    RunningProgram program(StartInFolder(command->front(), Home(),
+                                         FreshSession(Home(), {"PATH=" + (Prefix() / "bin").string() + ":" + std::getenv("PATH")})));
+    const int status = program.WaitForExit(60);
+    ASSERT_NE(status, -1) << "the program was still running after a minute";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+
+    EXPECT_EQ(fs::read_symlink(Home() / "Pictures/pulvane"), Prefix() / "libexec/pulvane/pulvane");
+    TBitmap wallpaper;
+    wallpaper.LoadFromFile((Home() / "Pictures/tapeta.bmp").string());
+    EXPECT_EQ(wallpaper.Width(), 1280);
+    EXPECT_EQ(PixelsUnlike(display.ShootRoot(), wallpaper), 0) << "pixels of the root window unlike tapeta.bmp";
+}
+
+}  // namespace

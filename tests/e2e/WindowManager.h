@@ -1,0 +1,20 @@
+#pragma once
+#include <sys/types.h>
+
+// A window manager (Openbox, with its stock configuration) running on the display that DISPLAY names, as on a
+// user's desktop: it frames, places and focuses windows and closes the active one on Alt+F4. Stopped when
+// this goes.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // Whether it came up and announced itself on the root window.
+    bool Running() const { return running_; }
+
+private:
+    pid_t process_ = -1;
+    bool running_ = false;
+};
