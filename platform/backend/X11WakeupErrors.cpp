@@ -2,7 +2,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
-#include <cstdio>
 
 namespace backend {
 namespace {
@@ -11,7 +10,6 @@ XErrorHandler previousHandler = nullptr;
 
 int HandleError(Display* display, XErrorEvent* error)
 {
-    fprintf(stderr, "DEBUG handler code %d req %d prev %p\n", error->error_code, error->request_code, (void*)previousHandler);
     if (error->error_code == BadWindow && error->request_code == X_SendEvent)
         return 0;
     return previousHandler != nullptr ? previousHandler(display, error) : 0;
@@ -23,7 +21,6 @@ void LetWakeupsOfClosedWindowsPass()
 {
     if (previousHandler == nullptr)
         previousHandler = XSetErrorHandler(HandleError);
-    fprintf(stderr, "DEBUG installed prev %p\n", (void*)previousHandler);
 }
 
 }  // namespace backend
