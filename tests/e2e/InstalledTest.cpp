@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Classes.h"
@@ -56,11 +57,16 @@ class Installed : public InTempFolder {
 protected:
     fs::path Prefix() const { return folder_.PathOf("prefix"); }
     fs::path Home() const { return folder_.PathOf("home"); }
+
+    ProgramResult Install() const
+    {
+        return RunProgram({PULVANE_SOURCE "/scripts/install", "--prefix", Prefix().string(), "--build", PULVANE_BUILD});
+    }
 };
 
 TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePicturesFolder)
 {
-    const ProgramResult install = RunProgram({PULVANE_SOURCE "/scripts/install", "--prefix", Prefix().string(), "--build", PULVANE_BUILD});
+    const ProgramResult install = Install();
     ASSERT_EQ(install.ExitCode, 0) << install.Output;
 
     for (const char* file : {"bin/pulvane", "libexec/pulvane/pulvane", "share/applications/pulvane.desktop",
@@ -109,6 +115,52 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
     wallpaper.LoadFromFile((Home() / "Pictures/tapeta.bmp").string());
     EXPECT_EQ(wallpaper.Width(), 1280);
     EXPECT_EQ(PixelsUnlike(display.ShootRoot(), wallpaper), 0) << "pixels of the root window unlike tapeta.bmp";
+}
+
+// The installed command on a folder named to it: the program starts through a link there, a copy the user
+// put there starts as it is, and a wrong command line is refused before anything is made.
+TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
+{
+    const ProgramResult install = Install();
+    ASSERT_EQ(install.ExitCode, 0) << install.Output;
+    const fs::path program = Prefix() / "libexec/pulvane/pulvane";
+
+    const fs::path pictures = folder_.PathOf("Obrazy z wakacji");
+    fs::create_directories(pictures);
+    fs::copy_file(PULVANE_SOURCE "/samples/dunes.jpg", pictures / "dunes.jpg");
+    const struct {
+        const char* Name;
+        std::function<void()> Prepare;  // what lies in the folder as "pulvane" before the start
+        bool LinkAfter;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"a link to a program that is gone", [&] { fs::create_symlink("/nonexistent/pulvane", pictures / "pulvane"); }, true},
+        {"the user's own copy", [&] { fs::copy_file(program, pictures / "pulvane"); }, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        fs::remove(pictures / "pulvane");
+        fs::remove(pictures / "tapeta.bmp");
+        test.Prepare();
+        RunningProgram started(StartInFolder((Prefix() / "bin/pulvane").string(), folder_.Path(),
+                                             FreshSession(Home(), {"DISPLAY"}), {pictures.string()}));
+        const int status = started.WaitForExit(60);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
+        EXPECT_EQ(fs::is_symlink(pictures / "pulvane"), test.LinkAfter);
+        if (test.LinkAfter)
+            EXPECT_EQ(fs::read_symlink(pictures / "pulvane"), program);
+    }
+
+    const struct {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+    } refused[] = {{{"--help"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
+    for (const auto& test : refused) {
+        std::vector<std::string> command = {(Prefix() / "bin/pulvane").string()};
+        command.insert(command.end(), test.Arguments.begin(), test.Arguments.end());
+        EXPECT_EQ(RunProgram(command).ExitCode, test.ExitCode) << test.Arguments.front();
+    }
 }
 
 }  // namespace

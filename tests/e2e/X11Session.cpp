@@ -24,9 +24,13 @@ X11Session::X11Session(int width, int height) : display_(width, height)
     environment_.Set("DISPLAY", display_.Name());
 }
 
-pid_t StartInFolder(const std::string& program, const std::string& folder,
-                        const std::vector<std::string>& environment)
+pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment,
+                    const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
@@ -38,7 +42,7 @@ pid_t StartInFolder(const std::string& program, const std::string& folder,
                 unsetenv(variable.c_str());
             else
                 putenv(const_cast<char*>(variable.c_str()));
-        execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execvp(program.c_str(), argv.data());
         _exit(127);
     }
     return child;

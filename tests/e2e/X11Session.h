@@ -38,8 +38,9 @@ private:
 
 // Starts the program in the folder, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
 // returns its process. A program named without a slash is looked for on the PATH of that environment, one
-// with a slash is taken relative to the folder.
-pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment);
+// with a slash is taken relative to the folder. The arguments follow the program's name.
+pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment,
+                    const std::vector<std::string>& arguments = {});
 
 // Ends a process (SIGTERM, then SIGKILL after a while) and returns its wait status, or -1.
 int Stop(pid_t process);
