@@ -1,14 +1,18 @@
 #include "platform/backend/SdlBackend.h"
 
 #include "platform/backend/Clock.h"
+#include "platform/backend/DesktopScale.h"
+#include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/X11FrameBackground.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 
 namespace backend {
 namespace {
@@ -35,6 +39,7 @@ SurfaceHandle WrapFrame(Frame frame)
                                                             SDL_PIXELFORMAT_RGB888));
 }
 
+// Draws a frame of window pixels.
 void Draw(SDL_Window* window, Frame frame)
 {
     SDL_Surface* const client = SDL_GetWindowSurface(window);  // owned by the window
@@ -94,7 +99,9 @@ void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_Destr
 
 void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
-SdlBackend::SdlBackend()
+// Where SDL speaks Wayland, the compositor enlarges the window itself. On X11, XWayland's included, the
+// desktop tells its clients to do it.
+SdlBackend::SdlBackend() : scale_(std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? ReadDesktopScale() : 1)
 {
     for (std::size_t index = 0; index < cursors_.size(); ++index)
         cursors_[index].reset(SDL_CreateSystemCursor(systemCursors[index]));
@@ -104,8 +111,8 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
 {
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
-                                   clientHeight, 0));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   clientWidth * scale_, clientHeight * scale_, 0));
     if (!window_)
         ThrowSdlError("Cannot open the window");
     if (icon.IsEmpty())
@@ -114,12 +121,17 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
         SDL_SetWindowIcon(window_.get(), iconSurface.get());
 }
 
-void SdlBackend::ResizeClient(int clientWidth, int clientHeight)
+void SdlBackend::ResizeClient(Frame frame)
 {
+    if (!window_ || frame.IsEmpty())
+        return;
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    const X11FrameBackground background(window_.get(), picture);
     // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
     // its place, so that its top edge stays where it was.
-    if (window_)
-        SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
+    SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
+    Draw(window_.get(), picture);
 }
 
 void SdlBackend::CloseWindow()
@@ -131,7 +143,7 @@ void SdlBackend::CloseWindow()
 void SdlBackend::Present(Frame frame)
 {
     if (window_ && !frame.IsEmpty())
-        Draw(window_.get(), frame);
+        Draw(window_.get(), EnlargedFrame(frame, scale_).AsFrame());
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -158,7 +170,7 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 SDL_UpdateWindowSurface(tooltip_.get());
             continue;
         }
-        if (std::optional<Event> translated = TranslateSdlEvent(event))
+        if (std::optional<Event> translated = TranslateSdlEvent(event, scale_))
             return translated;
     }
 }
@@ -176,19 +188,21 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen) != 0)
         ThrowSdlError("Cannot read the screen's size");
-    const int left = KeepInside(windowLeft + clientX, frame.Width, screen.x, screen.x + screen.w);
-    const int top = KeepInside(windowTop + clientY, frame.Height, screen.y, screen.y + screen.h);
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    const int left = KeepInside(windowLeft + clientX * scale_, picture.Width, screen.x, screen.x + screen.w);
+    const int top = KeepInside(windowTop + clientY * scale_, picture.Height, screen.y, screen.y + screen.h);
     // A tooltip window is one the window manager neither decorates nor focuses (override-redirect on X11).
     // Without a window manager SDL hands it the keyboard focus all the same, so the main window takes the
     // focus back where it had it.
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
-    tooltip_.reset(SDL_CreateWindow("", left, top, frame.Width, frame.Height,
+    tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
                                     SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());
-    Draw(tooltip_.get(), frame);
+    Draw(tooltip_.get(), picture);
 }
 
 void SdlBackend::HideTooltip() { tooltip_.reset(); }
