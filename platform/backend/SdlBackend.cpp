@@ -5,6 +5,7 @@
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 
 #include <SDL.h>
@@ -64,6 +65,9 @@ Uint32 WindowOf(const SDL_Event& event)
     }
 }
 
+// Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
+bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
+
 // The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
 // out; a span longer than the whole starts at low.
 int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
@@ -91,6 +95,8 @@ SdlBackend::Video::Video()
     }
     // The program takes no text, so no input method needs to wake up for it.
     SDL_StopTextInput();
+    if (IsX11())
+        EndWhenTheDisplayIsLost();
 }
 
 SdlBackend::Video::~Video() { SDL_Quit(); }
@@ -101,7 +107,7 @@ void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeC
 
 // Where SDL speaks Wayland, the compositor enlarges the window itself. On X11, XWayland's included, the
 // desktop tells its clients to do it.
-SdlBackend::SdlBackend() : scale_(std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? ReadDesktopScale() : 1)
+SdlBackend::SdlBackend() : scale_(IsX11() ? ReadDesktopScale() : 1)
 {
     for (std::size_t index = 0; index < cursors_.size(); ++index)
         cursors_[index].reset(SDL_CreateSystemCursor(systemCursors[index]));
@@ -115,6 +121,9 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
                                    clientWidth * scale_, clientHeight * scale_, 0));
     if (!window_)
         ThrowSdlError("Cannot open the window");
+    // A new X window shows the pointer of the window under it, often the root's cross, until a shape is set;
+    // the program takes it that a new window shows the arrow.
+    SetCursor(Cursor::Arrow);
     if (icon.IsEmpty())
         return;
     if (const SurfaceHandle iconSurface = WrapFrame(icon))
