@@ -24,10 +24,11 @@ void HeadlessBackend::OpenWindow(const std::string& title, int clientWidth, int 
     window_ = {title, clientWidth, clientHeight, hasIcon ? icon.Width : 0, hasIcon ? icon.Height : 0, true};
 }
 
-void HeadlessBackend::ResizeClient(int clientWidth, int clientHeight)
+void HeadlessBackend::ResizeClient(Frame frame)
 {
-    window_.ClientWidth = clientWidth;
-    window_.ClientHeight = clientHeight;
+    window_.ClientWidth = frame.Width;
+    window_.ClientHeight = frame.Height;
+    Present(frame);
 }
 
 void HeadlessBackend::CloseWindow()

@@ -49,7 +49,7 @@ public:
     };
 
     void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) override;
-    void ResizeClient(int clientWidth, int clientHeight) override;
+    void ResizeClient(Frame frame) override;
     void CloseWindow() override;
     void Present(Frame frame) override;
     // Script events come in the order they were pushed, each once the clock reaches its time; waiting for

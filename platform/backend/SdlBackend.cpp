@@ -1,8 +1,12 @@
 #include "platform/backend/SdlBackend.h"
 
 #include "platform/backend/Clock.h"
+#include "platform/backend/DesktopScale.h"
+#include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/X11DisplayLoss.h"
+#include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11WakeupErrors.h"
 
 #include <SDL.h>
@@ -10,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
 
 namespace backend {
 namespace {
@@ -36,6 +41,7 @@ SurfaceHandle WrapFrame(Frame frame)
                                                             SDL_PIXELFORMAT_RGB888));
 }
 
+// Draws a frame of window pixels.
 void Draw(SDL_Window* window, Frame frame)
 {
     SDL_Surface* const client = SDL_GetWindowSurface(window);  // owned by the window
@@ -59,6 +65,9 @@ Uint32 WindowOf(const SDL_Event& event)
     default: return 0;
     }
 }
+
+// Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
+bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 // The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
 // out; a span longer than the whole starts at low.
@@ -90,6 +99,8 @@ SdlBackend::Video::Video()
     }
     // The program takes no text, so no input method needs to wake up for it.
     SDL_StopTextInput();
+    if (IsX11())
+        EndWhenTheDisplayIsLost();
 }
 
 SdlBackend::Video::~Video() { SDL_Quit(); }
@@ -98,7 +109,9 @@ void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_Destr
 
 void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
-SdlBackend::SdlBackend()
+// Where SDL speaks Wayland, the compositor enlarges the window itself. On X11, XWayland's included, the
+// desktop tells its clients to do it.
+SdlBackend::SdlBackend() : scale_(IsX11() ? ReadDesktopScale() : 1)
 {
     for (std::size_t index = 0; index < cursors_.size(); ++index)
         cursors_[index].reset(SDL_CreateSystemCursor(systemCursors[index]));
@@ -108,22 +121,30 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
 {
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
-                                   clientHeight, 0));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   clientWidth * scale_, clientHeight * scale_, 0));
     if (!window_)
         ThrowSdlError("Cannot open the window");
+    // A new X window shows the pointer of the window under it, often the root's cross, until a shape is set;
+    // the program takes it that a new window shows the arrow.
+    SetCursor(Cursor::Arrow);
     if (icon.IsEmpty())
         return;
     if (const SurfaceHandle iconSurface = WrapFrame(icon))
         SDL_SetWindowIcon(window_.get(), iconSurface.get());
 }
 
-void SdlBackend::ResizeClient(int clientWidth, int clientHeight)
+void SdlBackend::ResizeClient(Frame frame)
 {
+    if (!window_ || frame.IsEmpty())
+        return;
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    const X11FrameBackground background(window_.get(), picture);
     // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
     // its place, so that its top edge stays where it was.
-    if (window_)
-        SDL_SetWindowSize(window_.get(), clientWidth, clientHeight);
+    SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
+    Draw(window_.get(), picture);
 }
 
 void SdlBackend::CloseWindow()
@@ -135,7 +156,7 @@ void SdlBackend::CloseWindow()
 void SdlBackend::Present(Frame frame)
 {
     if (window_ && !frame.IsEmpty())
-        Draw(window_.get(), frame);
+        Draw(window_.get(), EnlargedFrame(frame, scale_).AsFrame());
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -162,7 +183,7 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 SDL_UpdateWindowSurface(tooltip_.get());
             continue;
         }
-        if (std::optional<Event> translated = TranslateSdlEvent(event))
+        if (std::optional<Event> translated = TranslateSdlEvent(event, scale_))
             return translated;
     }
 }
@@ -180,19 +201,21 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen) != 0)
         ThrowSdlError("Cannot read the screen's size");
-    const int left = KeepInside(windowLeft + clientX, frame.Width, screen.x, screen.x + screen.w);
-    const int top = KeepInside(windowTop + clientY, frame.Height, screen.y, screen.y + screen.h);
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    const int left = KeepInside(windowLeft + clientX * scale_, picture.Width, screen.x, screen.x + screen.w);
+    const int top = KeepInside(windowTop + clientY * scale_, picture.Height, screen.y, screen.y + screen.h);
     // A tooltip window is one the window manager neither decorates nor focuses (override-redirect on X11).
     // Without a window manager SDL hands it the keyboard focus all the same, so the main window takes the
     // focus back where it had it.
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
-    tooltip_.reset(SDL_CreateWindow("", left, top, frame.Width, frame.Height,
+    tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
                                     SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());
-    Draw(tooltip_.get(), frame);
+    Draw(tooltip_.get(), picture);
 }
 
 void SdlBackend::HideTooltip() { tooltip_.reset(); }

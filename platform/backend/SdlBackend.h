@@ -9,14 +9,16 @@ struct SDL_Cursor;
 
 namespace backend {
 
-// The real window: an SDL window on X11 or Wayland that shows the frames it is given.
+// The real window: an SDL window on X11 or Wayland that shows the frames it is given. Where an X11 desktop
+// asks for it, the window and its tips are enlarged by a whole factor, every pixel of a frame shown as a
+// square block, and the pointer's place is given back in the frame's pixels; the forms never know.
 class SdlBackend final : public Backend {
 public:
     // Starts SDL's video; throws std::runtime_error with SDL's reason when it cannot.
     SdlBackend();
 
     void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) override;
-    void ResizeClient(int clientWidth, int clientHeight) override;
+    void ResizeClient(Frame frame) override;
     void CloseWindow() override;
     void Present(Frame frame) override;
     std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
@@ -43,6 +45,7 @@ private:
     using CursorHandle = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
     Video video_;
+    int scale_ = 1;  // window pixels a client pixel, each way
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window, none while no tip shows

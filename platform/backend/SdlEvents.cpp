@@ -5,25 +5,35 @@
 namespace backend {
 namespace {
 
-std::optional<Event> TranslateButton(const SDL_MouseButtonEvent& button, Event::Type kind)
+// The client pixel under a window pixel: rounded down, so that the pixels left of or above the window, which
+// a held button still reports, stay outside the client area.
+int ToClient(int windowPixel, int scale)
+{
+    return windowPixel >= 0 ? windowPixel / scale : -((-windowPixel + scale - 1) / scale);
+}
+
+std::optional<Event> TranslateButton(const SDL_MouseButtonEvent& button, Event::Type kind, int scale)
 {
     if (button.button != SDL_BUTTON_LEFT && button.button != SDL_BUTTON_MIDDLE && button.button != SDL_BUTTON_RIGHT)
         return std::nullopt;
     // SDL counts on (3, 4, ...) while the presses come quickly; the program's framework takes every second
     // press as a double click and the one after it as the start of a new click.
     return Event{.Kind = kind,
-                 .X = button.x,
-                 .Y = button.y,
+                 .X = ToClient(button.x, scale),
+                 .Y = ToClient(button.y, scale),
                  .Button = button.button,
                  .Clicks = button.clicks % 2 == 0 ? 2 : 1};
 }
 
-std::optional<Event> TranslateWheel(const SDL_MouseWheelEvent& wheel)
+std::optional<Event> TranslateWheel(const SDL_MouseWheelEvent& wheel, int scale)
 {
     const int steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
     if (steps == 0)
         return std::nullopt;
-    return Event{.Kind = Event::Type::MouseWheel, .X = wheel.mouseX, .Y = wheel.mouseY, .WheelSteps = steps};
+    return Event{.Kind = Event::Type::MouseWheel,
+                 .X = ToClient(wheel.mouseX, scale),
+                 .Y = ToClient(wheel.mouseY, scale),
+                 .WheelSteps = steps};
 }
 
 std::optional<Event> TranslateWindowEvent(const SDL_WindowEvent& window)
@@ -62,19 +72,21 @@ Key TranslateKey(SDL_Keycode key)
 
 }  // namespace
 
-std::optional<Event> TranslateSdlEvent(const SDL_Event& event)
+std::optional<Event> TranslateSdlEvent(const SDL_Event& event, int scale)
 {
     switch (event.type) {
     case SDL_QUIT:  // a signal such as SIGTERM; the close box comes as a window event
         return Event{.Kind = Event::Type::Quit};
     case SDL_MOUSEBUTTONDOWN:
-        return TranslateButton(event.button, Event::Type::MouseDown);
+        return TranslateButton(event.button, Event::Type::MouseDown, scale);
     case SDL_MOUSEBUTTONUP:
-        return TranslateButton(event.button, Event::Type::MouseUp);
+        return TranslateButton(event.button, Event::Type::MouseUp, scale);
     case SDL_MOUSEMOTION:
-        return Event{.Kind = Event::Type::MouseMove, .X = event.motion.x, .Y = event.motion.y};
+        return Event{.Kind = Event::Type::MouseMove,
+                     .X = ToClient(event.motion.x, scale),
+                     .Y = ToClient(event.motion.y, scale)};
     case SDL_MOUSEWHEEL:
-        return TranslateWheel(event.wheel);
+        return TranslateWheel(event.wheel, scale);
     case SDL_WINDOWEVENT:
         return TranslateWindowEvent(event.window);
     case SDL_KEYDOWN:

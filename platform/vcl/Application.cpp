@@ -180,7 +180,9 @@ void TApplication::PaintIfNeeded()
     TForm& form = *mainForm_;
     if (form.ClientHeight() != windowHeight_) {
         windowHeight_ = form.ClientHeight();
-        Backend().ResizeClient(form.ClientWidth(), windowHeight_);
+        // The new frame goes with the new size, so that no moment shows the window at one size and the
+        // picture of the other.
+        Backend().ResizeClient(FrameOf(form.Render()));
     }
     UpdateCursor();
     if (form.NeedsPaint())

@@ -156,9 +156,11 @@ TEST_F(HeadlessBackendTest, RecordsTheWindowThroughOpenResizeAndClose)
     EXPECT_EQ(window.IconWidth, 32);
     EXPECT_EQ(window.IconHeight, 32);
 
-    headless.ResizeClient(115, 516);
+    const std::vector<std::uint32_t> grown(115 * 516, 0x00FF00);
+    headless.ResizeClient(Frame{grown.data(), 115, 516});
     EXPECT_EQ(headless.Window().ClientHeight, 516);
     EXPECT_EQ(headless.Window().Title, "Pulvane 1.1");
+    EXPECT_EQ(headless.LastFrame().Pixels, grown) << "the new size came without its frame";
 
     headless.CloseWindow();
     EXPECT_FALSE(headless.Window().Open);

@@ -36,12 +36,12 @@ SDL_Event Wheel(Sint32 steps, Uint32 direction)
     return event;
 }
 
-SDL_Event Motion()
+SDL_Event Motion(Sint32 x, Sint32 y)
 {
     SDL_Event event{};
     event.motion.type = SDL_MOUSEMOTION;
-    event.motion.x = 114;
-    event.motion.y = 0;
+    event.motion.x = x;
+    event.motion.y = y;
     return event;
 }
 
@@ -73,12 +73,15 @@ Event Mouse(Event::Type kind, int button, int clicks)
     return {.Kind = kind, .X = 31, .Y = 47, .Button = button, .Clicks = clicks};
 }
 
+Event Moved(int x, int y) { return {.Kind = Event::Type::MouseMove, .X = x, .Y = y}; }
+
 Event KeyDown(Key key) { return {.Kind = Event::Type::KeyDown, .Pressed = key}; }
 
 struct TranslationCase {
     const char* Name;
     SDL_Event From;
     std::optional<Event> To;
+    int Scale = 1;  // window pixels a client pixel
 
     friend void PrintTo(const TranslationCase& c, std::ostream* out) { *out << c.Name; }
 };
@@ -87,7 +90,7 @@ class SdlEventsTest : public testing::TestWithParam<TranslationCase> {};
 
 TEST_P(SdlEventsTest, TranslatesWhatTheProgramTakesAndDropsTheRest)
 {
-    EXPECT_EQ(backend::TranslateSdlEvent(GetParam().From), GetParam().To);
+    EXPECT_EQ(backend::TranslateSdlEvent(GetParam().From, GetParam().Scale), GetParam().To);
 }
 
 constexpr auto down = Event::Type::MouseDown;
@@ -103,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"MiddlePress", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1), Mouse(down, 2, 1)},
         TranslationCase{"RightRelease", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1), Mouse(up, 3, 1)},
         TranslationCase{"SideButtonDropped", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1), std::nullopt},
-        TranslationCase{"Motion", Motion(), Event{.Kind = Event::Type::MouseMove, .X = 114, .Y = 0}},
+        TranslationCase{"Motion", Motion(114, 0), Moved(114, 0)},
         TranslationCase{"WheelAway", Wheel(2, SDL_MOUSEWHEEL_NORMAL),
                         Event{.Kind = Event::Type::MouseWheel, .X = 12, .Y = 90, .WheelSteps = 2}},
         TranslationCase{"FlippedWheelAway", Wheel(1, SDL_MOUSEWHEEL_FLIPPED),
@@ -121,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"Home", KeyEvent(SDL_KEYDOWN, SDLK_HOME), KeyDown(Key::Home)},
         TranslationCase{"End", KeyEvent(SDL_KEYDOWN, SDLK_END), KeyDown(Key::End)},
         TranslationCase{"OtherKey", KeyEvent(SDL_KEYDOWN, SDLK_a), KeyDown(Key::Other)},
-        TranslationCase{"KeyReleaseDropped", KeyEvent(SDL_KEYUP, SDLK_DOWN), std::nullopt}),
+        TranslationCase{"KeyReleaseDropped", KeyEvent(SDL_KEYUP, SDLK_DOWN), std::nullopt},
+        // On an enlarged window every client pixel is a block of window pixels.
+        TranslationCase{"EnlargedPress", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2),
+                        Event{.Kind = down, .X = 15, .Y = 23, .Button = 1, .Clicks = 2}, 2},
+        TranslationCase{"EnlargedWheel", Wheel(1, SDL_MOUSEWHEEL_NORMAL),
+                        Event{.Kind = Event::Type::MouseWheel, .X = 4, .Y = 30, .WheelSteps = 1}, 3},
+        TranslationCase{"EnlargedLastPixel", Motion(229, 431), Moved(114, 215), 2},
+        TranslationCase{"EnlargedFirstPixel", Motion(1, 1), Moved(0, 0), 2},
+        TranslationCase{"EnlargedLeftOfTheWindow", Motion(-1, -3), Moved(-1, -2), 2}),
     CaseName());
 
 }  // namespace

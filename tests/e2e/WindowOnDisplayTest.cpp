@@ -2,54 +2,166 @@
 
 #include <sys/wait.h>
 
-#include <regex>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "tests/e2e/X11Session.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
+#include "tests/e2e/X11Session.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/VirtualDisplay.h"
+
+// Xlib's macros last, after every header that could meet them.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace {
 
-class WindowOnDisplay : public ProgramInPictureFolder {
-protected:
-    X11Session display_{1280, 1024};
+// Where the controls lie in the client area, by the window's layout.
+struct Spot {
+    int X;
+    int Y;
+};
+constexpr Spot Grid{40, 36}, More{102, 203}, Link{50, 502};
+
+// The pointer's shape as the X server shows it.
+struct PointerShape {
+    int Width = 0;
+    int Height = 0;
+    int HotX = 0;
+    int HotY = 0;
+    std::vector<unsigned long> Pixels;
+
+    bool operator==(const PointerShape&) const = default;
 };
 
-int GeometryValue(const std::string& geometry, const std::string& name)
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+PointerShape CurrentPointerShape()
 {
-    std::smatch match;
-    if (!std::regex_search(geometry, match, std::regex(name + "=(-?[0-9]+)")))
-        return -1;
-    return std::stoi(match[1]);
+    const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!display || !XFixesQueryExtension(display.get(), &eventBase, &errorBase))
+        return {};
+    XFixesCursorImage* image = XFixesGetCursorImage(display.get());
+    if (image == nullptr)
+        return {};
+    PointerShape shape{image->width, image->height, image->xhot, image->yhot,
+                       std::vector<unsigned long>(image->pixels, image->pixels + image->width * image->height)};
+    XFree(image);
+    return shape;
 }
 
-TEST_F(WindowOnDisplay, OpensTheWindowWithTheFirstThumbnailInTheGridsFirstCell)
+class WindowOnDisplay : public ProgramInPictureFolder {
+protected:
+    // Starts the program on a desktop that asks for the scale; its window's id, empty when none shows.
+    std::string Start(int scale = 1)
+    {
+        program_.emplace(StartInFolder(Program(), folder_.Path(),
+                                       {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
+                                        "ASAN_OPTIONS=detect_leaks=0", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY",
+                                        "GDK_SCALE=" + std::to_string(scale)}));
+        return display_.WaitForWindow("Pulvane 1.1", 60);
+    }
+
+    // Moves the pointer onto the spot, does xdotool's actions there and gives the window a moment.
+    static void At(const std::string& window, Spot spot, std::vector<std::string> actions = {})
+    {
+        std::vector<std::string> command{"xdotool", "mousemove", "--window", window, std::to_string(spot.X),
+                                         std::to_string(spot.Y)};
+        command.insert(command.end(), actions.begin(), actions.end());
+        RunProgram(command);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // The pixels of the grid's first cell, inside its 2-pixel border at (6, 6), that differ from the
+    // thumbnail of that picture, each of its pixels a block of scale x scale.
+    int FirstCellDifferences(const X11Session::Screenshot& shot, std::size_t picture, int scale) const
+    {
+        const TBitmap& thumbnail = (*pictures_)[picture]->GetThumbnail();
+        int different = 0;
+        for (int y = 0; y < thumbnail.Height() * scale; ++y)
+            for (int x = 0; x < thumbnail.Width() * scale; ++x)
+                different += shot.Pixel(8 * scale + x, 8 * scale + y) != thumbnail.ScanLine(y / scale)[x / scale];
+        return different;
+    }
+
+    X11Session display_{1280, 1024};
+    std::optional<RunningProgram> program_;  // ends before the display does
+    const std::unique_ptr<TPictureList> pictures_ = LoadPictures(folder_.Path());
+};
+
+class WindowAtScale : public WindowOnDisplay, public testing::WithParamInterface<int> {};
+
+TEST_P(WindowAtScale, OpensWithTheFirstThumbnailInTheGridsFirstCell)
 {
-    RunningProgram program(StartInFolder(Program(), folder_.Path(),
-                                         {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"), "ASAN_OPTIONS=detect_leaks=0"}));
-    const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
+    const int scale = GetParam();
+    const std::string window = Start(scale);
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";
+    ASSERT_FALSE(pictures_->empty());
 
-    const std::string geometry = RunProgram({"xdotool", "getwindowgeometry", "--shell", window}).Output;
-    EXPECT_EQ(GeometryValue(geometry, "WIDTH"), 115);
-    EXPECT_EQ(GeometryValue(geometry, "HEIGHT"), 216);
-
-    // The grid's first cell lies inside its 2-pixel border at (6, 6).
-    const auto pictures = LoadPictures(folder_.Path());
-    ASSERT_FALSE(pictures->empty());
-    const TBitmap& thumbnail = pictures->front()->GetThumbnail();
     const X11Session::Screenshot shot = display_.Shoot(window);
-    ASSERT_EQ(shot.Width, 115);
-    ASSERT_EQ(shot.Height, 216);
-    int different = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x)
-            different += shot.Pixel(8 + x, 8 + y) != thumbnail.ScanLine(y)[x];
-    EXPECT_EQ(different, 0) << "pixels of the first cell that differ from the first thumbnail";
+    ASSERT_EQ(shot.Width, 115 * scale);
+    ASSERT_EQ(shot.Height, 216 * scale);
+    EXPECT_EQ(FirstCellDifferences(shot, 0, scale), 0) << "pixels of the first cell unlike the first thumbnail";
 
-    const int status = program.Stop();
+    const int status = program_->Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowAtScale, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& scale) { return "Times" + std::to_string(scale.param); });
+
+TEST_F(WindowOnDisplay, PointerIsAHandOverTheLinkOnly)
+{
+    const std::string window = Start();
+    ASSERT_FALSE(window.empty());
+    At(window, Grid, {"click", "1"});  // stops the countdown
+    At(window, More, {"click", "1"});  // opens the panel, where the link is
+
+    At(window, Grid);
+    const PointerShape overGrid = CurrentPointerShape();
+    ASSERT_FALSE(overGrid.Pixels.empty()) << "the X server told no pointer shape";
+    At(window, Link);
+    EXPECT_NE(CurrentPointerShape(), overGrid);
+    At(window, Grid);
+    EXPECT_EQ(CurrentPointerShape(), overGrid) << "the shape did not come back when the pointer left the link";
+}
+
+TEST_F(WindowOnDisplay, WheelOverTheGridScrollsItARowAStep)
+{
+    ASSERT_GE(pictures_->size(), 5u) << "too few pictures to scroll";
+    const std::string window = Start();
+    ASSERT_FALSE(window.empty());
+    At(window, Grid, {"click", "1"});  // stops the countdown
+
+    At(window, Grid, {"click", "5", "click", "5"});
+    EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 2, 1), 0) << "two steps towards the user";
+    At(window, Grid, {"click", "4"});
+    EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 1, 1), 0) << "one step back";
+}
+
+// The session ends, or the X server dies, while the window is open.
+TEST_F(WindowOnDisplay, EndsWhenItsDisplayGoesAway)
+{
+    auto ownDisplay = std::make_unique<VirtualDisplay>();
+    ASSERT_FALSE(ownDisplay->Name().empty()) << "Xvfb did not start";
+    {
+        const ScopedEnvironment onOwnDisplay({{"DISPLAY", ownDisplay->Name()}});
+        const std::string window = Start();
+        ASSERT_FALSE(window.empty());
+        At(window, Grid, {"click", "1"});  // stops the countdown, which would end the program by itself
+    }
+    ownDisplay.reset();
+    EXPECT_NE(program_->WaitForExit(10), -1) << "the program still runs without its display";
 }
 
 }  // namespace

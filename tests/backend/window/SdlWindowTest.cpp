@@ -7,6 +7,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
+#include "tests/backend/window/GrowthWatch.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
@@ -51,12 +52,34 @@ struct TestPicture {
     std::vector<std::uint32_t> Pixels;
 };
 
+// Every pixel repeated as a square block of scale x scale pixels.
+std::vector<std::uint32_t> Enlarged(const TestPicture& picture, int scale)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < picture.Height * scale; ++y)
+        for (int x = 0; x < picture.Width * scale; ++x)
+            pixels.push_back(picture.Pixels[static_cast<std::size_t>(y / scale * picture.Width + x / scale)]);
+    return pixels;
+}
+
 struct Geometry {
     int Left = -1;
     int Top = -1;
     int Width = -1;
     int Height = -1;
+
+    bool operator==(const Geometry&) const = default;
+    friend void PrintTo(const Geometry& g, std::ostream* out)
+    {
+        *out << g.Width << "x" << g.Height << "+" << g.Left << "+" << g.Top;
+    }
 };
+
+// Where a window of that size is when it is centred on the screen.
+Geometry Centred(int width, int height)
+{
+    return {(VirtualDisplay::Width - width) / 2, (VirtualDisplay::Height - height) / 2, width, height};
+}
 
 class SdlWindowTest : public testing::Test {
 protected:
@@ -75,8 +98,13 @@ protected:
         if (!missing_.empty())
             GTEST_SKIP() << "needs " << missing_;
         ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
-        environment_ = std::make_unique<ScopedEnvironment>(ScopedEnvironment::Values{
-            {"DISPLAY", display_->Name()}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+        environment_ = std::make_unique<ScopedEnvironment>(
+            ScopedEnvironment::Values{{"DISPLAY", display_->Name()},
+                                      {"WAYLAND_DISPLAY", std::nullopt},
+                                      {"SDL_VIDEODRIVER", std::nullopt},
+                                      {"GDK_SCALE", gdkScale_}});
+        if (xResources_)
+            Run({"xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", *xResources_});
         window_ = backend::CreateBackend();
         ASSERT_EQ(dynamic_cast<backend::HeadlessBackend*>(window_.get()), nullptr);
     }
@@ -84,6 +112,8 @@ protected:
     void TearDown() override
     {
         window_.reset();
+        if (xResources_)
+            Run({"xprop", "-root", "-remove", "RESOURCE_MANAGER"});
         environment_.reset();
     }
 
@@ -191,6 +221,9 @@ protected:
 
     static inline std::string missing_;
     static inline std::unique_ptr<VirtualDisplay> display_;
+    // What the desktop asks for, set by the fixtures of enlarged windows before the window is made.
+    std::optional<std::string> gdkScale_;
+    std::optional<std::string> xResources_;  // the root window's RESOURCE_MANAGER
     std::unique_ptr<ScopedEnvironment> environment_;
     std::unique_ptr<backend::Backend> window_;
     std::string windowId_;
@@ -225,22 +258,42 @@ TEST_F(SdlWindowTest, GrowsAndShrinksKeepingItsTopEdge)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
 
-    window_->ResizeClient(clientWidth, grownHeight);
-    const Geometry grown = WindowGeometry();
-    EXPECT_EQ(grown.Left, centredLeft);
-    EXPECT_EQ(grown.Top, centredTop);
-    EXPECT_EQ(grown.Width, clientWidth);
-    EXPECT_EQ(grown.Height, grownHeight);
-    EXPECT_NE(Property("WM_NORMAL_HINTS").find("maximum size: 115 by 516"), std::string::npos);
     const TestPicture tall(clientWidth, grownHeight);
-    window_->Present(tall.AsFrame());
+    window_->ResizeClient(tall.AsFrame());
+    const Geometry grown = WindowGeometry();
+    EXPECT_EQ(grown, (Geometry{centredLeft, centredTop, clientWidth, grownHeight}));
+    EXPECT_NE(Property("WM_NORMAL_HINTS").find("maximum size: 115 by 516"), std::string::npos);
     EXPECT_EQ(ScreenPixels(grown), tall.Pixels);
 
-    window_->ResizeClient(clientWidth, clientHeight);
+    const TestPicture picture(clientWidth, clientHeight);
+    window_->ResizeClient(picture.AsFrame());
     const Geometry shrunk = WindowGeometry();
-    EXPECT_EQ(shrunk.Left, centredLeft);
-    EXPECT_EQ(shrunk.Top, centredTop);
-    EXPECT_EQ(shrunk.Height, clientHeight);
+    EXPECT_EQ(shrunk, (Geometry{centredLeft, centredTop, clientWidth, clientHeight}));
+    EXPECT_EQ(ScreenPixels(shrunk), picture.Pixels);
+}
+
+// An X window has no background, so the part that comes into view as it grows would show what was on the
+// screen there until the frame is drawn.
+TEST_F(SdlWindowTest, GrowingShowsTheNewFrameInTheNewPartAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const TestPicture picture(clientWidth, clientHeight);
+    const TestPicture tall(clientWidth, grownHeight);
+    window_->Present(picture.AsFrame());
+
+    const int row = (clientHeight + grownHeight) / 2;
+    const auto rowStart = tall.Pixels.begin() + row * clientWidth;
+    GrowthWatch watch(display_->Name(), std::stoul(windowId_), grownHeight, {centredLeft, centredTop + row},
+                      std::vector<std::uint32_t>(rowStart, rowStart + clientWidth));
+    for (int round = 0; round < 5; ++round) {
+        window_->ResizeClient(tall.AsFrame());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        window_->ResizeClient(picture.AsFrame());
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    const GrowthWatch::Seen seen = watch.Stop();
+    EXPECT_GT(seen.Grown, 0) << "the window was never seen grown";
+    EXPECT_EQ(seen.Stale, 0) << "looks at the grown window, of " << seen.Grown << ", that showed something else";
 }
 
 // A point inside the client area, and where it is on the screen.
@@ -348,6 +401,60 @@ TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
     EXPECT_NE(boxProperties.find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << boxProperties;
     // The press never reaches the window; its release does, so that no control stays pressed.
     EXPECT_EQ(NextInput(1), std::vector<Event>{Mouse(up, 1, 1)});
+}
+
+// Where the desktop asks for a 2x screen, the window is twice as large each way and the program never knows.
+class EnlargedSdlWindowTest : public SdlWindowTest {
+protected:
+    EnlargedSdlWindowTest() { gdkScale_ = "2"; }
+};
+
+TEST_F(EnlargedSdlWindowTest, ShowsEveryClientPixelAsABlockOfFour)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const Geometry geometry = WindowGeometry();
+    EXPECT_EQ(geometry, Centred(2 * clientWidth, 2 * clientHeight));
+    const std::string sizeHints = Property("WM_NORMAL_HINTS");
+    EXPECT_NE(sizeHints.find("maximum size: 230 by 432"), std::string::npos) << sizeHints;
+    EXPECT_EQ(window_->Screen().Width, VirtualDisplay::Width) << "the wallpaper is made for the real screen";
+    EXPECT_EQ(window_->Screen().Height, VirtualDisplay::Height);
+
+    const TestPicture picture(clientWidth, clientHeight);
+    window_->Present(picture.AsFrame());
+    EXPECT_EQ(ScreenPixels(geometry), Enlarged(picture, 2));
+
+    const TestPicture taller(clientWidth, 300);
+    window_->ResizeClient(taller.AsFrame());
+    const Geometry grown = WindowGeometry();
+    EXPECT_EQ(grown, (Geometry{geometry.Left, geometry.Top, 2 * clientWidth, 600}));
+    EXPECT_EQ(ScreenPixels(grown), Enlarged(taller, 2));
+}
+
+TEST_F(EnlargedSdlWindowTest, TakesInputAndPlacesTipsInClientPixels)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const Geometry window = WindowGeometry();
+    // The last window pixel of the block that shows the client's point.
+    Run({"xdotool", "mousemove", std::to_string(window.Left + 2 * pointX + 1),
+         std::to_string(window.Top + 2 * pointY + 1), "click", "1", "click", "4"});
+    EXPECT_EQ(NextInput(3), (std::vector<Event>{Mouse(down, 1, 1), Mouse(up, 1, 1), Wheel(1)}));
+
+    const TestPicture tip(120, 17);
+    window_->ShowTooltip(pointX, pointY + 20, tip.AsFrame());
+    EXPECT_EQ(ScreenPixels({window.Left + 2 * pointX, window.Top + 2 * (pointY + 20), 2 * tip.Width, 2 * tip.Height}),
+              Enlarged(tip, 2));
+}
+
+// KDE and XFCE say it in the X resources, among others.
+class XftDpiSdlWindowTest : public SdlWindowTest {
+protected:
+    XftDpiSdlWindowTest() { xResources_ = "Xft.antialias:\t1\nXft.dpi:\t288\nXft.hinting:\t1\n"; }
+};
+
+TEST_F(XftDpiSdlWindowTest, IsEnlargedAsTheResourcesAsk)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    EXPECT_EQ(WindowGeometry(), Centred(3 * clientWidth, 3 * clientHeight));
 }
 
 }  // namespace
