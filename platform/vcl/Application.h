@@ -58,7 +58,7 @@ public:
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
     void DestroyMainForm();
-    // Handles one event, or fires the timers that are due when there is none; false when the loop must end.
+    // Hands one input event to the main form's controls and lets the hint follow it; a Quit closes the form.
     void HandleEvent(const backend::Event& event);
     void FireDueTimers();
     void TrackHint(const backend::Event& event);
