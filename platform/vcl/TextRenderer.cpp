@@ -23,7 +23,9 @@ namespace {
 
 // Faces the program asks for that a Linux desktop seldom has, and what stands in for them. fontconfig's own
 // aliases already map "Arial" to its metric-compatible free face; "Arial Black" has no such face, so it
-// falls back to Arial's stand-in in its heaviest weight rather than to the regular default face.
+// falls back to Arial's stand-in in its heaviest weight rather than to the regular default face. "MS Sans
+// Serif", the face of the controls, would become the default sans face, which is so much wider that the
+// captions no longer fit their boxes; Arial's stand-in is as narrow as the face the boxes were made for.
 struct FaceStandIn {
     std::string_view face;
     const char* family;
@@ -31,6 +33,7 @@ struct FaceStandIn {
 };
 constexpr FaceStandIn FaceStandIns[] = {
     {"Arial Black", "Arial", FC_WEIGHT_BLACK},
+    {"MS Sans Serif", "Arial", FC_WEIGHT_REGULAR},
 };
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;

@@ -7,6 +7,7 @@
 #include "app/ProgramFolder.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/TextRenderer.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/CaseName.h"
 #include "tests/app/ProgramFolderPictures.h"
@@ -64,6 +65,30 @@ TEST_F(MainWindow, StartsWithEveryControlInItsDesignState)
     EXPECT_EQ(glowna->GBPolozenie->Hint, "Ustal położenie kalendarza na pulpicie");
     EXPECT_EQ(glowna->Label2->Cursor(), crHandPoint);
     EXPECT_EQ(glowna->Label2->Font().Color, clBlue);
+}
+
+// Every caption that is meant to be read fits its control; the corner buttons of the calendar's place show
+// none.
+TEST_F(MainWindow, EveryCaptionFitsItsControl)
+{
+    constexpr int captionBesideBox = 17;  // a check box's or radio button's caption starts after the box
+    const struct {
+        const TControl* Control;
+        int CaptionLeft;
+    } captions[] = {
+        {glowna->Label2, 0},
+        {glowna->CBrun, captionBesideBox},
+        {glowna->CBSkala, captionBesideBox},
+        {glowna->CBKalendarz, captionBesideBox},
+        {glowna->CBImieniny, captionBesideBox},
+        {glowna->RBmaly, captionBesideBox},
+        {glowna->RBDuzy, captionBesideBox},
+    };
+    for (const auto& caption : captions) {
+        const TControl& control = *caption.Control;
+        EXPECT_LE(caption.CaptionLeft + MeasureText(control.Font(), control.Caption()).Width, control.Width())
+            << control.Caption();
+    }
 }
 
 TEST_F(MainWindow, ShowingBuildsTheCatalogueOfTheProgramsFolderAndStartsTheCountdown)

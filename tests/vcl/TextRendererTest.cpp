@@ -109,11 +109,10 @@ TEST(TextRenderer, ArialBlackFallsBackToAHeavierFaceThanArial)
     EXPECT_GT(Ink(*DrawnInCell(Font("Arial Black", 15), text)), Ink(*DrawnInCell(Font("Arial", 15), text)) * 5 / 4);
 }
 
-TEST(TextRenderer, MsSansSerifIsDrawnByTheDesktopSansFace)
+TEST(TextRenderer, MsSansSerifIsDrawnByArialsStandIn)
 {
     const std::string text = "Zapisz ustawienia";
-    EXPECT_EQ(Pixels(*DrawnInCell(Font("MS Sans Serif", 11), text)),
-              Pixels(*DrawnInCell(Font("sans-serif", 11), text)));
+    EXPECT_EQ(Pixels(*DrawnInCell(Font("MS Sans Serif", 11), text)), Pixels(*DrawnInCell(Font("Arial", 11), text)));
 }
 
 TEST(TextRenderer, AFaceNobodyHasStillDraws)
