@@ -2,34 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
-#include <bit>
-#include <memory>
+#include "platform/backend/X11Pixmap.h"
 
 namespace backend {
-namespace {
-
-// The image's pixels are the frame's, so they are taken out before Xlib frees the image.
-struct ImageDestroyer {
-    void operator()(XImage* image) const
-    {
-        image->data = nullptr;
-        XDestroyImage(image);
-    }
-};
-
-// Whether the image takes a frame's rows as they are: 32-bit words of 0x00RRGGBB in this machine's byte
-// order, one row after another.
-bool TakesFrameRows(const XImage& image, const Visual& visual)
-{
-    const int nativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    return image.bits_per_pixel == 32 && image.byte_order == nativeOrder && image.bytes_per_line == 4 * image.width &&
-           visual.red_mask == 0xFF0000 && visual.green_mask == 0x00FF00 && visual.blue_mask == 0x0000FF;
-}
-
-}  // namespace
 
 X11FrameBackground::X11FrameBackground(SDL_Window* window, Frame frame)
 {
@@ -42,19 +18,10 @@ X11FrameBackground::X11FrameBackground(SDL_Window* window, Frame frame)
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, xwindow, &attributes) == 0)
         return;
-    const auto width = static_cast<unsigned>(frame.Width);
-    const auto height = static_cast<unsigned>(frame.Height);
-    const auto depth = static_cast<unsigned>(attributes.depth);
-    const std::unique_ptr<XImage, ImageDestroyer> image(
-        XCreateImage(display, attributes.visual, depth, ZPixmap, 0, nullptr, width, height, 32, 0));
-    if (!image || !TakesFrameRows(*image, *attributes.visual))
+    const Pixmap pixmap = PixmapOfPixels(display, xwindow, *attributes.visual, static_cast<unsigned>(attributes.depth),
+                                         frame.Pixels, frame.Width, frame.Height);
+    if (pixmap == None)
         return;
-    // Xlib only reads the pixels to send them.
-    image->data = const_cast<char*>(reinterpret_cast<const char*>(frame.Pixels));
-    const Pixmap pixmap = XCreatePixmap(display, xwindow, width, height, depth);
-    const GC context = XCreateGC(display, pixmap, 0, nullptr);
-    XPutImage(display, pixmap, context, image.get(), 0, 0, 0, 0, width, height);
-    XFreeGC(display, context);
     // The window keeps the pixmap for as long as it is its background.
     XSetWindowBackgroundPixmap(display, xwindow, pixmap);
     XFreePixmap(display, pixmap);

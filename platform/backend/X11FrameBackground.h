@@ -9,7 +9,7 @@ namespace backend {
 // An X window has no background of its own, so the part that comes into view as it grows or as it is mapped
 // keeps whatever the screen showed there until the program draws. While this lives, the X server fills such
 // a part with the frame instead, in the same request that makes it visible. Nothing happens for a window that
-// is not on X11, or whose pixels are not 32-bit words of 0x00RRGGBB (the layout of every common screen).
+// is not on X11, or whose visual has no direct colours.
 class X11FrameBackground {
 public:
     // The frame is the window's full picture, already enlarged to window pixels.

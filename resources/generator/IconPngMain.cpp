@@ -3,11 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "PixelMapBmp.h"
 #include "PixelMapFile.h"
 #include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/Classes.h"
 #include "platform/win/wallpaper/PngWriter.h"
 
 namespace {
@@ -16,17 +13,17 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Draws the pixel map, as the program holds it, into `enlarged` with each pixel made a scale x scale block.
+// Draws the pixel map into `enlarged` with each pixel made a scale x scale block.
 void Enlarge(const PixelMap& map, int scale, TBitmap& enlarged)
 {
-    const std::vector<std::uint8_t> bmp = EncodePixelMapBmp(map);
-    TMemoryStream stream;
-    stream.Write(bmp.data(), static_cast<std::int64_t>(bmp.size()));
-    stream.Seek(0, soFromBeginning);
-    TBitmap original;
-    original.LoadFromStream(&stream);
     enlarged.SetSize(map.Width * scale, map.Height * scale);
-    enlarged.Canvas()->StretchDraw(TRect{0, 0, enlarged.Width(), enlarged.Height()}, &original);
+    for (int y = 0; y < enlarged.Height(); ++y)
+        for (int x = 0; x < enlarged.Width(); ++x) {
+            const std::size_t index = static_cast<std::size_t>(y / scale) * map.Width + x / scale;
+            const PaletteColour colour = map.Palette[map.Pixels[index]];
+            enlarged.ScanLine(y)[x] =
+                static_cast<TPixel>(colour.Red) << 16 | static_cast<TPixel>(colour.Green) << 8 | colour.Blue;
+        }
 }
 
 }  // namespace

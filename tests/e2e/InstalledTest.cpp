@@ -7,26 +7,16 @@
 #include <functional>
 
 #include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Classes.h"
 #include "platform/vcl/DesktopEntryExec.h"
 #include "resources/Resources.h"
 #include "tests/e2e/DesktopChecks.h"
+#include "tests/support/LoadBitmapBytes.h"
 #include "tests/support/InTempFolder.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The program's icon as the window shows it.
-void LoadIcon(TBitmap& icon)
-{
-    const std::span<const std::uint8_t> bmp = FindResource("ICON");
-    TMemoryStream stream;
-    stream.Write(bmp.data(), static_cast<std::int64_t>(bmp.size()));
-    stream.Seek(0, soFromBeginning);
-    icon.LoadFromStream(&stream);
-}
 
 // A PNG file's pixels as 0x00RRGGBB words, with its size; nothing when libpng cannot read it.
 struct PngPixels {
@@ -76,7 +66,7 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
 
     // The window's icon at each size of the theme, every pixel of it a square block.
     TBitmap icon;
-    LoadIcon(icon);
+    LoadBitmapBytes(FindResource("ICON"), icon);
     for (const int scale : {1, 2, 4}) {
         const std::string size = std::to_string(icon.Width() * scale);
         const PngPixels png = ReadPng(Prefix() / "share/icons/hicolor" / (size + "x" + size) / "apps/pulvane.png");
@@ -148,8 +138,9 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
         EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
         EXPECT_EQ(fs::is_symlink(pictures / "pulvane"), test.LinkAfter);
-        if (test.LinkAfter)
+        if (test.LinkAfter) {
             EXPECT_EQ(fs::read_symlink(pictures / "pulvane"), program);
+        }
     }
 
     const struct {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "LoadBitmapBytes.h"
+#include "tests/support/LoadBitmapBytes.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Color.h"
 #include "resources/generator/PixelMapBmp.h"

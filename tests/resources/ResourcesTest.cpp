@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LoadBitmapBytes.h"
+#include "tests/support/LoadBitmapBytes.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Color.h"
 
