@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "app/pulvane_c.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
 #include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/RecordingTool.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryStore.h"
 
@@ -130,18 +128,13 @@ TEST_F(InteractiveCommands, TheLinkOpensTheMakersPageWithTheDesktopsOpener)
 {
     const TempFolder tools;
     const std::string record = tools.PathOf("opened");
-    const std::string opener = tools.PathOf("xdg-open");
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << "'\n";
-    chmod(opener.c_str(), 0755);
+    WriteRecordingTool(tools.PathOf("xdg-open"), R"('%s|' "$@")", record);
     ScopedEnvironment environment;
     environment.Set("PATH", tools.Path() + ":/usr/bin:/bin");
     Start();
     Click(glowna->Bwiecej);
     Click(glowna->Label2);
-    for (int wait = 0; wait < 100 && !fs::exists(record); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream opened(record);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(opened), {}), "http://" + glowna->Label2->Caption() + "|");
+    EXPECT_EQ(AwaitRecord(record), "http://" + glowna->Label2->Caption() + "|");
     EXPECT_FALSE(glowna->Label2->Caption().empty());
 }
 

@@ -1,12 +1,11 @@
 #include "platform/vcl/DesktopEntryExec.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
+#include "tests/support/RecordingTool.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,8 +48,7 @@ TEST(DesktopEntryExec, TheEntryPassesTheValidatorAndALauncherRunsThatProgram)
         const fs::path program = fs::path(folder.Path()) / name / "pulvane";
         fs::create_directories(program.parent_path());
         const fs::path record = fs::path(folder.Path()) / "started";
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s' \"$0\" > '" << record.string() << "'\n";
-        chmod(program.c_str(), 0755);
+        WriteRecordingTool(program, R"('%s' "$0")", record);
         const std::string entry = folder.PathOf("pulvane.desktop");
         std::ofstream(entry) << EntryFor(program);
 
@@ -62,10 +60,7 @@ TEST(DesktopEntryExec, TheEntryPassesTheValidatorAndALauncherRunsThatProgram)
             continue;
         fs::remove(record);
         EXPECT_EQ(RunProgram({"gio", "launch", entry}).ExitCode, 0);
-        for (int wait = 0; wait < 100 && !fs::exists(record); ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream started(record);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(started), {}), program.string());
+        EXPECT_EQ(AwaitRecord(record), program.string());
     }
 }
 
