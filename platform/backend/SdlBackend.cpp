@@ -7,6 +7,7 @@
 #include "platform/backend/SdlEvents.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
+#include "platform/backend/X11FrameCentring.h"
 #include "platform/backend/X11WakeupErrors.h"
 
 #include <SDL.h>
@@ -122,16 +123,17 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   clientWidth * scale_, clientHeight * scale_, 0));
+                                   clientWidth * scale_, clientHeight * scale_, SDL_WINDOW_HIDDEN));
     if (!window_)
         ThrowSdlError("Cannot open the window");
     // A new X window shows the pointer of the window under it, often the root's cross, until a shape is set;
     // the program takes it that a new window shows the arrow.
     SetCursor(Cursor::Arrow);
-    if (icon.IsEmpty())
-        return;
-    if (const SurfaceHandle iconSurface = WrapFrame(icon))
-        SDL_SetWindowIcon(window_.get(), iconSurface.get());
+    if (!icon.IsEmpty())
+        if (const SurfaceHandle iconSurface = WrapFrame(icon))
+            SDL_SetWindowIcon(window_.get(), iconSurface.get());
+    CentreWithItsFrame(window_.get());
+    SDL_ShowWindow(window_.get());
 }
 
 void SdlBackend::ResizeClient(Frame frame)

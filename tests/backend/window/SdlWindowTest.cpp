@@ -11,6 +11,7 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WindowBox.h"
 
 #include <chrono>
 #include <cstdint>
@@ -62,21 +63,8 @@ std::vector<std::uint32_t> Enlarged(const TestPicture& picture, int scale)
     return pixels;
 }
 
-struct Geometry {
-    int Left = -1;
-    int Top = -1;
-    int Width = -1;
-    int Height = -1;
-
-    bool operator==(const Geometry&) const = default;
-    friend void PrintTo(const Geometry& g, std::ostream* out)
-    {
-        *out << g.Width << "x" << g.Height << "+" << g.Left << "+" << g.Top;
-    }
-};
-
 // Where a window of that size is when it is centred on the screen.
-Geometry Centred(int width, int height)
+WindowBox Centred(int width, int height)
 {
     return {(VirtualDisplay::Width - width) / 2, (VirtualDisplay::Height - height) / 2, width, height};
 }
@@ -167,32 +155,10 @@ protected:
         return input;
     }
 
-    Geometry WindowGeometry() const
-    {
-        std::istringstream lines(Run({"xdotool", "getwindowgeometry", "--shell", windowId_}));
-        Geometry geometry;
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t equals = line.find('=');
-            if (equals == std::string::npos)
-                continue;
-            const std::string name = line.substr(0, equals);
-            const int value = std::atoi(line.c_str() + equals + 1);
-            if (name == "X")
-                geometry.Left = value;
-            else if (name == "Y")
-                geometry.Top = value;
-            else if (name == "WIDTH")
-                geometry.Width = value;
-            else if (name == "HEIGHT")
-                geometry.Height = value;
-        }
-        return geometry;
-    }
-
     std::string Property(const std::string& name) const { return Run({"xprop", "-id", windowId_, name}); }
 
     // The screen's pixels where the client area is, as 0x00RRGGBB words, rows top first.
-    static std::vector<std::uint32_t> ScreenPixels(const Geometry& area)
+    static std::vector<std::uint32_t> ScreenPixels(const WindowBox& area)
     {
         const TempFolder folder;
         const std::string shot = folder.PathOf("screen.xwd");
@@ -233,7 +199,7 @@ protected:
 TEST_F(SdlWindowTest, OpensACentredFixedDialogThatShowsTheFrame)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    const Geometry geometry = WindowGeometry();
+    const WindowBox geometry = ClientBox(windowId_);
     EXPECT_EQ(geometry.Left, centredLeft);
     EXPECT_EQ(geometry.Top, centredTop);
     EXPECT_EQ(geometry.Width, clientWidth);
@@ -260,15 +226,15 @@ TEST_F(SdlWindowTest, GrowsAndShrinksKeepingItsTopEdge)
 
     const TestPicture tall(clientWidth, grownHeight);
     window_->ResizeClient(tall.AsFrame());
-    const Geometry grown = WindowGeometry();
-    EXPECT_EQ(grown, (Geometry{centredLeft, centredTop, clientWidth, grownHeight}));
+    const WindowBox grown = ClientBox(windowId_);
+    EXPECT_EQ(grown, (WindowBox{centredLeft, centredTop, clientWidth, grownHeight}));
     EXPECT_NE(Property("WM_NORMAL_HINTS").find("maximum size: 115 by 516"), std::string::npos);
     EXPECT_EQ(ScreenPixels(grown), tall.Pixels);
 
     const TestPicture picture(clientWidth, clientHeight);
     window_->ResizeClient(picture.AsFrame());
-    const Geometry shrunk = WindowGeometry();
-    EXPECT_EQ(shrunk, (Geometry{centredLeft, centredTop, clientWidth, clientHeight}));
+    const WindowBox shrunk = ClientBox(windowId_);
+    EXPECT_EQ(shrunk, (WindowBox{centredLeft, centredTop, clientWidth, clientHeight}));
     EXPECT_EQ(ScreenPixels(shrunk), picture.Pixels);
 }
 
@@ -356,13 +322,13 @@ TEST_F(SdlWindowTest, TipShowsBesideThePointerInAWindowOfItsOwn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
     const TestPicture tip(120, 17);  // wider than the window, and reaching past it
-    const Geometry besidePointer{centredLeft + pointX, centredTop + pointY + 20, tip.Width, tip.Height};
+    const WindowBox besidePointer{centredLeft + pointX, centredTop + pointY + 20, tip.Width, tip.Height};
     window_->ShowTooltip(pointX, pointY + 20, tip.AsFrame());
     EXPECT_EQ(ScreenPixels(besidePointer), tip.Pixels);
     EXPECT_EQ(FindWindow(), windowId_) << "the tip took the window's caption";
 
     window_->ShowTooltip(VirtualDisplay::Width - centredLeft - 100, VirtualDisplay::Height, tip.AsFrame());
-    const Geometry corner{VirtualDisplay::Width - tip.Width, VirtualDisplay::Height - tip.Height, tip.Width,
+    const WindowBox corner{VirtualDisplay::Width - tip.Width, VirtualDisplay::Height - tip.Height, tip.Width,
                           tip.Height};
     EXPECT_EQ(ScreenPixels(corner), tip.Pixels);
     EXPECT_NE(ScreenPixels(besidePointer), tip.Pixels) << "the tip before was not taken away";
@@ -412,7 +378,7 @@ protected:
 TEST_F(EnlargedSdlWindowTest, ShowsEveryClientPixelAsABlockOfFour)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    const Geometry geometry = WindowGeometry();
+    const WindowBox geometry = ClientBox(windowId_);
     EXPECT_EQ(geometry, Centred(2 * clientWidth, 2 * clientHeight));
     const std::string sizeHints = Property("WM_NORMAL_HINTS");
     EXPECT_NE(sizeHints.find("maximum size: 230 by 432"), std::string::npos) << sizeHints;
@@ -425,15 +391,15 @@ TEST_F(EnlargedSdlWindowTest, ShowsEveryClientPixelAsABlockOfFour)
 
     const TestPicture taller(clientWidth, 300);
     window_->ResizeClient(taller.AsFrame());
-    const Geometry grown = WindowGeometry();
-    EXPECT_EQ(grown, (Geometry{geometry.Left, geometry.Top, 2 * clientWidth, 600}));
+    const WindowBox grown = ClientBox(windowId_);
+    EXPECT_EQ(grown, (WindowBox{geometry.Left, geometry.Top, 2 * clientWidth, 600}));
     EXPECT_EQ(ScreenPixels(grown), Enlarged(taller, 2));
 }
 
 TEST_F(EnlargedSdlWindowTest, TakesInputAndPlacesTipsInClientPixels)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    const Geometry window = WindowGeometry();
+    const WindowBox window = ClientBox(windowId_);
     // The last window pixel of the block that shows the client's point.
     Run({"xdotool", "mousemove", std::to_string(window.Left + 2 * pointX + 1),
          std::to_string(window.Top + 2 * pointY + 1), "click", "1", "click", "4"});
@@ -454,7 +420,7 @@ protected:
 TEST_F(XftDpiSdlWindowTest, IsEnlargedAsTheResourcesAsk)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    EXPECT_EQ(WindowGeometry(), Centred(3 * clientWidth, 3 * clientHeight));
+    EXPECT_EQ(ClientBox(windowId_), Centred(3 * clientWidth, 3 * clientHeight));
 }
 
 }  // namespace
