@@ -1,5 +1,7 @@
 #include "platform/backend/X11FrameCentring.h"
 
+#include "platform/backend/X11Property.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -8,42 +10,23 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
 namespace backend {
 namespace {
 
-// The 32-bit items of a window's property, as Xlib hands them over: in longs.
-std::vector<long> LongsOf(Display* display, Window window, Atom property, Atom type, long most)
-{
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format, &count, &left,
-                           &data) != Success)
-        return {};
-    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
-    if (actualType != type || format != 32 || data == nullptr)
-        return {};
-    const auto* items = reinterpret_cast<const long*>(data);
-    return std::vector<long>(items, items + count);
-}
-
 bool WindowManagerOffers(Display* display, Atom request)
 {
     const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
     if (request == None || supported == None)
         return false;
-    const std::vector<long> atoms = LongsOf(display, DefaultRootWindow(display), supported, XA_ATOM, 4096);
+    const std::vector<long> atoms = PropertyItems(display, DefaultRootWindow(display), supported, XA_ATOM, 4096);
     return std::find(atoms.begin(), atoms.end(), static_cast<long>(request)) != atoms.end();
 }
 
-// Left, right, top and bottom, once the window manager has put them on the window.
-std::optional<std::vector<long>> AskForFrameExtents(Display* display, Window window, Atom request)
+// Left, right, top and bottom, once the window manager has put them on the window; empty when it does not.
+std::vector<long> AskForFrameExtents(Display* display, Window window, Atom request)
 {
     XEvent message{};
     message.xclient.type = ClientMessage;
@@ -56,12 +39,12 @@ std::optional<std::vector<long>> AskForFrameExtents(Display* display, Window win
     // Looking at the property leaves the window's events in the queue for SDL.
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     for (int look = 0; look < 40; ++look) {
-        std::vector<long> widths = LongsOf(display, window, extents, XA_CARDINAL, 4);
+        std::vector<long> widths = PropertyItems(display, window, extents, XA_CARDINAL, 4);
         if (widths.size() == 4)
             return widths;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -77,14 +60,14 @@ void CentreWithItsFrame(SDL_Window* hiddenWindow)
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", True);
     if (!WindowManagerOffers(display, request))
         return;
-    const std::optional<std::vector<long>> frame = AskForFrameExtents(display, window, request);
-    if (!frame)
+    const std::vector<long> frame = AskForFrameExtents(display, window, request);
+    if (frame.size() != 4)
         return;
     int left = 0;
     int top = 0;
     SDL_GetWindowPosition(hiddenWindow, &left, &top);
-    left -= static_cast<int>(((*frame)[0] + (*frame)[1]) / 2);
-    top -= static_cast<int>(((*frame)[2] + (*frame)[3]) / 2);
+    left -= static_cast<int>((frame[0] + frame[1]) / 2);
+    top -= static_cast<int>((frame[2] + frame[3]) / 2);
     XMoveWindow(display, window, left, top);
     // Window managers that place a new window by its size hints find the place there too.
     const std::unique_ptr<XSizeHints, int (*)(void*)> hints(XAllocSizeHints(), XFree);

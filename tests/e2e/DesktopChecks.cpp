@@ -5,9 +5,10 @@
 
 std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> changes = {"HOME=" + home, "XDG_CONFIG_DIRS=" + home + "/xdg", "ASAN_OPTIONS=detect_leaks=0", "GDK_SCALE=1",
-                                        "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME",
-                                        "XDG_CACHE_HOME", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"};
+    std::vector<std::string> changes = {
+        "HOME=" + home, "XDG_CONFIG_DIRS=" + home + "/xdg", "ASAN_OPTIONS=detect_leaks=0", "GDK_SCALE=1",
+        "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+        "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"};
     changes.insert(changes.end(), extra.begin(), extra.end());
     return changes;
 }

@@ -110,7 +110,8 @@ TEST_F(HeadlessRuns, ALinkToTheProgramWorksOnThePicturesBesideTheLink)
     for (const auto& start : starts) {
         SCOPED_TRACE(start.Program);
         fs::remove(pictures / "tapeta.bmp");
-        const int status = RunToEnd(start.Program, WithoutSession({"HOME=" + folder_.Path(), "PATH=" + start.PathBefore + std::getenv("PATH")}));
+        const std::string path = "PATH=" + start.PathBefore + std::getenv("PATH");
+        const int status = RunToEnd(start.Program, WithoutSession({"HOME=" + folder_.Path(), path}));
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
         EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
         EXPECT_FALSE(fs::exists(folder_.PathOf("tapeta.bmp"))) << "the program took the folder of its file";

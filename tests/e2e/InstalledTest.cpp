@@ -79,7 +79,8 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
         EXPECT_EQ(unlike, 0) << "pixels of the " << size << " icon unlike the window's";
     }
 
-    const ProgramResult manual = RunProgram({"groff", "-man", "-ww", "-z", (Prefix() / "share/man/man1/pulvane.1").string()});
+    const fs::path manualPage = Prefix() / "share/man/man1/pulvane.1";
+    const ProgramResult manual = RunProgram({"groff", "-man", "-ww", "-z", manualPage.string()});
     EXPECT_EQ(manual.ExitCode, 0) << "the manual page has faults";
 
     const fs::path launcher = Prefix() / "share/applications/pulvane.desktop";
@@ -94,8 +95,8 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
     fs::copy_file(PULVANE_SOURCE "/samples/dunes.jpg", Home() / "Pictures/dunes.jpg");
     const auto command = SplitDesktopEntryExec(DesktopEntryKey(launcher, "Exec"));
     ASSERT_TRUE(command && command->size() == 1) << "a launcher with no arguments to fill in";
-    RunningProgram program(StartInFolder(command->front(), Home(),
-                                         FreshSession(Home(), {"PATH=" + (Prefix() / "bin").string() + ":" + std::getenv("PATH")})));
+    const std::string path = "PATH=" + (Prefix() / "bin").string() + ":" + std::getenv("PATH");
+    RunningProgram program(StartInFolder(command->front(), Home(), FreshSession(Home(), {path})));
     const int status = program.WaitForExit(60);
     ASSERT_NE(status, -1) << "the program was still running after a minute";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
@@ -124,7 +125,9 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
         bool LinkAfter;
     } cases[] = {
         {"nothing", [] {}, true},
-        {"a link to a program that is gone", [&] { fs::create_symlink("/nonexistent/pulvane", pictures / "pulvane"); }, true},
+        {"a link to a program that is gone",
+         [&] { fs::create_symlink("/nonexistent/pulvane", pictures / "pulvane"); },
+         true},
         {"the user's own copy", [&] { fs::copy_file(program, pictures / "pulvane"); }, false},
     };
     for (const auto& test : cases) {

@@ -3,9 +3,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <thread>
 
 #include "platform/vcl/DesktopEntryExec.h"
 #include "tests/e2e/DesktopChecks.h"
@@ -13,27 +10,13 @@
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/WindowManager.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/ReferenceBitmap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileText(const fs::path& path)
-{
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-bool WaitFor(const std::function<bool()>& condition, int seconds)
-{
-    for (int look = 0; look < seconds * 10; ++look) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return condition();
-}
 
 // A user's first day with the program, on a desktop with a window manager: from the first start in a fresh
 // home, through setting the options and start at login, to the next login, when it works alone.
@@ -41,7 +24,10 @@ class Journey : public ProgramInPictureFolder {
 protected:
     Journey() { LeaveOnePicture(MakeJpeg({.Width = 320, .Height = 240})); }
 
-    RunningProgram Start() const { return RunningProgram(StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path()))); }
+    RunningProgram Start() const
+    {
+        return RunningProgram(StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path())));
+    }
 
     // The wallpaper holds the picture stretched over the whole screen, with the big calendar and the name days
     // at the bottom left and nothing over the right half.

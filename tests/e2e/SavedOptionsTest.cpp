@@ -3,13 +3,14 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -54,11 +55,7 @@ protected:
         return pixels;
     }
 
-    std::string Hive() const
-    {
-        std::ifstream file(folder_.PathOf(".config/pulvane/user.reg"));
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string Hive() const { return FileText(folder_.PathOf(".config/pulvane/user.reg")); }
 
     X11Session display_{1280, 800};
     pid_t program_ = -1;
@@ -82,10 +79,9 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
     ClickAt(window, More);
     EXPECT_EQ(SettledPanel(window), panel) << "the options show as they were saved";
     ClickAt(window, Grid, 2);
+    // The program writes the wallpaper beside and renames it into place, so once it is there it is whole.
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 10)) << "no wallpaper";
     TBitmap wallpaper;
-    for (int wait = 0; wait < 100 && !fs::exists(folder_.PathOf("tapeta.bmp")); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     wallpaper.LoadFromFile(folder_.PathOf("tapeta.bmp"));
     ASSERT_EQ(wallpaper.Width(), 1280);
     // The big calendar at the bottom left: its weekday band in the upper half, its name band at the bottom.

@@ -2,17 +2,16 @@
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "catalogue/Catalogue.h"
+#include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"
-#include "tests/support/RunProgram.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -21,13 +20,6 @@
 #include <X11/extensions/Xfixes.h>
 
 namespace {
-
-// Where the controls lie in the client area, by the window's layout.
-struct Spot {
-    int X;
-    int Y;
-};
-constexpr Spot Grid{40, 36}, More{102, 203}, Link{50, 502};
 
 // The pointer's shape as the X server shows it.
 struct PointerShape {
@@ -66,20 +58,8 @@ protected:
     std::string Start(int scale = 1)
     {
         program_.emplace(StartInFolder(Program(), folder_.Path(),
-                                       {"HOME=" + folder_.Path(), "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"),
-                                        "ASAN_OPTIONS=detect_leaks=0", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY",
-                                        "GDK_SCALE=" + std::to_string(scale)}));
+                                       FreshSession(folder_.Path(), {"GDK_SCALE=" + std::to_string(scale)})));
         return display_.WaitForWindow("Pulvane 1.1", 60);
-    }
-
-    // Moves the pointer onto the spot, does xdotool's actions there and gives the window a moment.
-    static void At(const std::string& window, Spot spot, std::vector<std::string> actions = {})
-    {
-        std::vector<std::string> command{"xdotool", "mousemove", "--window", window, std::to_string(spot.X),
-                                         std::to_string(spot.Y)};
-        command.insert(command.end(), actions.begin(), actions.end());
-        RunProgram(command);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
     // The pixels of the grid's first cell, inside its 2-pixel border at (6, 6), that differ from the
@@ -124,15 +104,15 @@ TEST_F(WindowOnDisplay, PointerIsAHandOverTheLinkOnly)
 {
     const std::string window = Start();
     ASSERT_FALSE(window.empty());
-    At(window, Grid, {"click", "1"});  // stops the countdown
-    At(window, More, {"click", "1"});  // opens the panel, where the link is
+    ClickAt(window, Grid);  // stops the countdown
+    ClickAt(window, More);  // opens the panel, where the link is
 
-    At(window, Grid);
+    PointAt(window, Grid);
     const PointerShape overGrid = CurrentPointerShape();
     ASSERT_FALSE(overGrid.Pixels.empty()) << "the X server told no pointer shape";
-    At(window, Link);
+    PointAt(window, Link);
     EXPECT_NE(CurrentPointerShape(), overGrid);
-    At(window, Grid);
+    PointAt(window, Grid);
     EXPECT_EQ(CurrentPointerShape(), overGrid) << "the shape did not come back when the pointer left the link";
 }
 
@@ -141,11 +121,11 @@ TEST_F(WindowOnDisplay, WheelOverTheGridScrollsItARowAStep)
     ASSERT_GE(pictures_->size(), 5u) << "too few pictures to scroll";
     const std::string window = Start();
     ASSERT_FALSE(window.empty());
-    At(window, Grid, {"click", "1"});  // stops the countdown
+    ClickAt(window, Grid);  // stops the countdown
 
-    At(window, Grid, {"click", "5", "click", "5"});
+    PointAt(window, Grid, {"click", "5", "click", "5"});
     EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 2, 1), 0) << "two steps towards the user";
-    At(window, Grid, {"click", "4"});
+    PointAt(window, Grid, {"click", "4"});
     EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 1, 1), 0) << "one step back";
 }
 
@@ -158,7 +138,7 @@ TEST_F(WindowOnDisplay, EndsWhenItsDisplayGoesAway)
         const ScopedEnvironment onOwnDisplay({{"DISPLAY", ownDisplay->Name()}});
         const std::string window = Start();
         ASSERT_FALSE(window.empty());
-        At(window, Grid, {"click", "1"});  // stops the countdown, which would end the program by itself
+        ClickAt(window, Grid);  // stops the countdown, which would end the program by itself
     }
     ownDisplay.reset();
     EXPECT_NE(program_->WaitForExit(10), -1) << "the program still runs without its display";

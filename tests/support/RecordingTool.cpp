@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
-#include <iterator>
-#include <thread>
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +19,6 @@ void WriteRecordingTool(const fs::path& tool, const std::string& printfArguments
 
 std::string AwaitRecord(const fs::path& record)
 {
-    for (int wait = 0; wait < 100 && !fs::exists(record); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream file(record);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    WaitFor([&] { return fs::exists(record); }, 5);
+    return FileText(record);
 }

@@ -48,6 +48,12 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
         throw std::runtime_error("cannot write " + path);
 }
 
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -24,4 +24,6 @@ private:
 };
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+// A text file's contents; empty when it cannot be read, as a file not yet written.
+std::string FileText(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -3,11 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/X11Pixmap.h"
+#include "platform/backend/X11Property.h"
 #include "platform/vcl/Bitmap.h"
 
 namespace {
@@ -17,10 +18,6 @@ constexpr int LargestSide = 32767;
 
 struct DisplayCloser {
     void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
-struct XFreer {
-    void operator()(unsigned char* data) const { XFree(data); }
 };
 
 // Xlib hands protocol errors to one handler for the whole process, and its default one ends the process.
@@ -62,21 +59,8 @@ Pixmap DrawPixmap(Display* display, int screen, const TBitmap& picture)
 // The pixmap that a root window property names, or None.
 Pixmap NamedPixmap(Display* display, Window root, Atom property)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, root, property, 0, 1, False, XA_PIXMAP, &type, &format, &count, &left, &data) !=
-        Success)
-        return None;
-    const std::unique_ptr<unsigned char, XFreer> held(data);
-    if (type != XA_PIXMAP || format != 32 || count != 1)
-        return None;
-    // Xlib hands 32-bit items over as longs.
-    Pixmap pixmap = None;
-    std::memcpy(&pixmap, data, sizeof pixmap);
-    return pixmap;
+    const std::vector<long> items = backend::PropertyItems(display, root, property, XA_PIXMAP, 1);
+    return items.size() == 1 ? static_cast<Pixmap>(items.front()) : None;
 }
 
 void NamePixmap(Display* display, Window root, Atom property, Pixmap pixmap)
