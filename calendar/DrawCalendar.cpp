@@ -8,6 +8,7 @@
 #include "CalendarOptions.h"
 #include "CalendarTexts.h"
 #include "NameDays.h"
+#include "TextHalo.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/DateUtils.h"
@@ -32,8 +33,9 @@ TFont CalendarFont(const char* face, int points)
 // Draws one calendar, band by band from the top: top_ is where the next band begins.
 class CalendarPainter {
 public:
-    CalendarPainter(TCanvas& canvas, const CalendarLayout& layout, TPoint origin)
-        : canvas_(canvas),
+    CalendarPainter(TBitmap& bitmap, const CalendarLayout& layout, TPoint origin)
+        : bitmap_(bitmap),
+          canvas_(*bitmap.Canvas()),
           layout_(layout),
           dateFont_(CalendarFont("Arial Black", layout.DateFontSize)),
           weekdayFont_(CalendarFont("Arial", layout.WeekdayFontSize)),
@@ -142,11 +144,7 @@ private:
     // The text in white a little to each side, then in its colour on top, so that it reads on any picture.
     void DrawWithHalo(int x, int y, const AnsiString& text, int offset, TColor color)
     {
-        canvas_.Font.Color = clWhite;
-        canvas_.TextOut(x + offset, y, text);
-        canvas_.TextOut(x - offset, y, text);
-        canvas_.TextOut(x, y + offset, text);
-        canvas_.TextOut(x, y - offset, text);
+        DrawTextHalo(bitmap_, x, y, text, offset);
         canvas_.Font.Color = color;
         canvas_.TextOut(x, y, text);
     }
@@ -163,6 +161,7 @@ private:
         canvas_.Pen.Style = psClear;
     }
 
+    TBitmap& bitmap_;
     TCanvas& canvas_;
     const CalendarLayout layout_;
     const TFont dateFont_;
@@ -183,7 +182,7 @@ void DrawCalendar(TForm* window, TBitmap* bitmap)
     int year = 0, month = 0, day = 0;
     DecodeDate(today, year, month, day);
     const CalendarLayout layout = MeasureCalendar(bitmap->Width(), options.Size);
-    CalendarPainter painter(*bitmap->Canvas(), layout,
+    CalendarPainter painter(*bitmap, layout,
                             CalendarOrigin(layout, options.Place, bitmap->Width(), bitmap->Height()));
     painter.DrawDateLine(today);
     painter.DrawWeekdayBand();

@@ -80,21 +80,23 @@ TEST(DrawCalendarGridTest, FramesTodaysCellAndNoOther)
     }
 }
 
-TEST(DrawCalendarGridTest, PrintsSundaysAndTheFixedHolidaysInRedAndEveryOtherDayInBlack)
+TEST(DrawCalendarGridTest, PrintsSundaysAndTheYearsHolidaysInRedAndEveryOtherDayInBlack)
 {
     const struct {
         Day Today;
         int Days;
         std::set<int> RedDays;
     } cases[] = {
-        {{2010, 4, 20}, 30, {4, 11, 12, 18, 25}},     // 12 April, a Monday
-        {{2010, 6, 20}, 30, {6, 10, 13, 20, 27}},     // 10 June, a Thursday
-        {{2011, 8, 20}, 31, {7, 14, 21, 28}},         // 15 August, a Monday, stays black
-        {{2010, 8, 20}, 31, {1, 8, 15, 22, 29}},      // 15 August, a Sunday
-        {{2011, 1, 20}, 31, {1, 2, 9, 16, 23, 30}},   // 1 January, a Saturday
-        {{2010, 5, 20}, 31, {1, 2, 3, 9, 16, 23, 30}},
+        {{2010, 4, 20}, 30, {4, 5, 11, 18, 25}},        // Easter Monday on the 5th; 12 April stays black
+        {{2010, 6, 20}, 30, {3, 6, 13, 20, 27}},        // Corpus Christi on the 3rd; 10 June stays black
+        {{2008, 5, 20}, 31, {1, 3, 4, 11, 18, 22, 25}}, // an early Easter: Corpus Christi on 22 May
+        {{2011, 8, 20}, 31, {7, 14, 15, 21, 28}},       // 15 August, a Monday
+        {{2010, 8, 20}, 31, {1, 8, 15, 22, 29}},        // 15 August, a Sunday
+        {{2011, 1, 20}, 31, {1, 2, 6, 9, 16, 23, 30}},  // 1 January, a Saturday; 6 January
+        {{2010, 1, 20}, 31, {1, 3, 10, 17, 24, 31}},    // 6 January before it was a holiday
         {{2010, 11, 20}, 30, {1, 7, 11, 14, 21, 28}},
-        {{2010, 12, 20}, 31, {5, 12, 19, 25, 26}},    // 25 December, a Saturday
+        {{2010, 12, 20}, 31, {5, 12, 19, 25, 26}},      // 25 December, a Saturday; 24 December not yet
+        {{2025, 12, 20}, 31, {7, 14, 21, 24, 25, 26, 28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Today.Year << "-" << c.Today.Month);

@@ -34,4 +34,62 @@ TEST(DrawCalendarHaloTest, RingsTheTextsOffTheBandsInWhiteByTheirOffset)
     }
 }
 
+// Whether every pixel that is red or black in full has white, or more ink, at each distance from 1 to the
+// halo's offset in the four directions: whether the halo is one outline with no picture between it and the
+// text. Four copies at the offset alone leave the picture showing through where strokes are thinner than it.
+// The lines of today's frame round `framed` are no text and are passed over.
+bool HaloClosesAround(const TBitmap& bitmap, int offset, const TRect& framed)
+{
+    const auto onFrame = [&](int x, int y) {
+        const bool nearOutside = x >= framed.Left - 1 && x <= framed.Right && y >= framed.Top - 1 && y <= framed.Bottom;
+        const bool inside = x > framed.Left + 1 && x < framed.Right - 2 && y > framed.Top + 1 && y < framed.Bottom - 2;
+        return nearOutside && !inside;
+    };
+    const TPixel background = ColorToPixel(Background);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const TPixel pixel = bitmap.ScanLine(y)[x];
+            if ((pixel != ColorToPixel(clBlack) && pixel != ColorToPixel(clRed)) || onFrame(x, y))
+                continue;
+            for (int distance = 1; distance <= offset; ++distance) {
+                for (const TPoint step : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
+                    const int atX = x + step.X * distance;
+                    const int atY = y + step.Y * distance;
+                    if (atX >= 0 && atX < bitmap.Width() && atY >= 0 && atY < bitmap.Height() &&
+                        bitmap.ScanLine(atY)[atX] == background) {
+                        ADD_FAILURE() << "the picture shows at (" << atX << ", " << atY << "), " << distance
+                                      << " from the ink at (" << x << ", " << y << ")";
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+TEST(DrawCalendarHaloTest, StaysOneOutlineRoundTheTextsAtEverySize)
+{
+    // The date line and the month's numbers, whose offset grows with the screen: a quarter of the date font.
+    const struct {
+        int Width;
+        int Height;
+        const char* Size;
+        int DateFont;
+        int WeekdayFont;
+    } cases[] = {
+        {1024, 768, "RBmaly", 11, 5},
+        {1024, 768, "RBDuzy", 17, 8},
+        {2560, 1440, "RBmaly", 28, 14},
+        {3840, 2160, "RBDuzy", 64, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << ", " << c.Size);
+        const auto bitmap = CalendarOn({2004, 9, 17}, {.Size = c.Size}, c.Width, c.Height);
+        // At top left: columns four date fonts wide from -1, rows three high below the date line and the band.
+        const GridGeometry grid{-4 * c.DateFont, 3 * c.DateFont + 3 * c.WeekdayFont, 4 * c.DateFont, 3 * c.DateFont};
+        EXPECT_TRUE(HaloClosesAround(*bitmap, c.DateFont / 4, grid.Cell(2, 5)));
+    }
+}
+
 }  // namespace
