@@ -10,6 +10,8 @@
 #include "platform/backend/X11Pixmap.h"
 #include "platform/backend/X11Property.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/win/wallpaper/MonitorFill.h"
+#include "platform/win/wallpaper/X11Monitors.h"
 
 namespace {
 
@@ -56,6 +58,24 @@ Pixmap DrawPixmap(Display* display, int screen, const TBitmap& picture)
                                    picture.Width(), picture.Height());
 }
 
+// What the whole root window shows: the picture as it is where it alone covers the root, as on one monitor of
+// its size; otherwise, in `composed`, the picture on every monitor. Without a pixmap as large as the root the
+// server would tile the picture across it.
+const TBitmap& RootPicture(Display* display, int screen, const TBitmap& picture, TBitmap& composed)
+{
+    const int width = DisplayWidth(display, screen);
+    const int height = DisplayHeight(display, screen);
+    const MonitorArea wholeRoot{0, 0, width, height};
+    std::vector<MonitorArea> monitors = ReadMonitors(display, RootWindow(display, screen));
+    if (monitors.empty())
+        monitors.push_back(wholeRoot);
+    if (monitors == std::vector{wholeRoot} && picture.Width() == width && picture.Height() == height)
+        return picture;
+    composed.SetSize(width, height);
+    FillMonitors(picture, monitors, composed);
+    return composed;
+}
+
 // The pixmap that a root window property names, or None.
 Pixmap NamedPixmap(Display* display, Window root, Atom property)
 {
@@ -84,7 +104,8 @@ bool SetRootWindowPixmap(const TBitmap& picture)
     const Window root = RootWindow(display, screen);
 
     // Until the pixmap is drawn nothing has changed, and closing the connection frees what was made.
-    const Pixmap pixmap = DrawPixmap(display, screen, picture);
+    TBitmap composed;
+    const Pixmap pixmap = DrawPixmap(display, screen, RootPicture(display, screen, picture, composed));
     if (pixmap == None || errors.Refused(display))
         return false;
 

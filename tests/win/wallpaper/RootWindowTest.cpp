@@ -5,10 +5,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/win/wallpaper/MonitorFill.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/win/wallpaper/TestPictures.h"
@@ -27,12 +31,14 @@ protected:
     static constexpr int Width = 96;
     static constexpr int Height = 64;
 
-    void SetUp() override
+    void SetUp() override { StartDisplay(Width, Height); }
+
+    void StartDisplay(int width, int height)
     {
         for (const std::string tool : {"Xvfb", "xwd", "xprop", ImageMagick.c_str()})
             if (!CanRun(tool))
                 GTEST_SKIP() << "needs " << tool;
-        display_ = std::make_unique<VirtualDisplay>(Width, Height);
+        display_ = std::make_unique<VirtualDisplay>(width, height);
         ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
         environment_.Set("DISPLAY", display_->Name());
         environment_.Set("XDG_SESSION_TYPE", "x11");
@@ -157,5 +163,76 @@ const EarlierSetter EarlierSetters[] = {
 
 INSTANTIATE_TEST_SUITE_P(Properties, EarlierRootPixmap, testing::ValuesIn(EarlierSetters),
                          [](const testing::TestParamInfo<EarlierSetter>& test) { return test.param.Name; });
+
+// A screen larger than the wallpaper, parted into monitors as RandR reports them: the primary of the
+// wallpaper's size at the top left; to its right one of another shape; below it one that overlaps it; and
+// a part of the screen that no monitor shows.
+class RootWindowOnMonitors : public RootWindow {
+protected:
+    static constexpr int ScreenWidth = 160;
+    static constexpr int ScreenHeight = 112;
+    struct OtherMonitor {
+        MonitorArea Area;
+        int CoveredRows;  // at its top, where the primary overlaps it
+    };
+    const MonitorArea primary_{0, 0, Width, Height};
+    const std::vector<OtherMonitor> others_{{{96, 0, 64, 48}, 0}, {{0, 40, 48, 48}, 24}};
+
+    void SetUp() override
+    {
+        if (!CanRun("xrandr"))
+            GTEST_SKIP() << "needs xrandr";
+        StartDisplay(ScreenWidth, ScreenHeight);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The screen's one output goes to the primary (named with a star), whose place it takes; the others
+        // show no output.
+        ASSERT_TRUE(SetMonitor("*primary", primary_, "screen"));
+        for (std::size_t index = 0; index < others_.size(); ++index)
+            ASSERT_TRUE(SetMonitor("other" + std::to_string(index), others_[index].Area, "none"));
+    }
+
+    bool SetMonitor(const std::string& name, const MonitorArea& area, const std::string& output) const
+    {
+        const std::string geometry = std::to_string(area.Width) + "/1x" + std::to_string(area.Height) + "/1+" +
+                                     std::to_string(area.Left) + "+" + std::to_string(area.Top);
+        return RunProgram({"xrandr", "-display", display_->Name(), "--setmonitor", name, geometry, output})
+                   .ExitCode == 0;
+    }
+};
+
+// The pixels of the area of a picture as bytes R, G, B, rows from the top.
+std::vector<std::uint8_t> RgbIn(const std::vector<std::uint8_t>& rgb, int width, const MonitorArea& area)
+{
+    std::vector<std::uint8_t> part;
+    for (int y = area.Top; y < area.Top + area.Height; ++y) {
+        const auto row = rgb.begin() + (static_cast<std::ptrdiff_t>(y) * width + area.Left) * 3;
+        part.insert(part.end(), row, row + area.Width * 3);
+    }
+    return part;
+}
+
+TEST_F(RootWindowOnMonitors, CoverTheWholeRootWithThePictureOnEveryMonitor)
+{
+    const auto picture = TestPicture(Width, Height, 4);
+    ASSERT_TRUE(Apply(picture));
+    EXPECT_EQ(PixmapSize(RootProperty("_XROOTPMAP_ID")), std::pair(unsigned{ScreenWidth}, unsigned{ScreenHeight}));
+    const std::vector<std::uint8_t> screen = ScreenRgb();
+    ASSERT_EQ(screen.size(), std::size_t{ScreenWidth} * ScreenHeight * 3);
+
+    // The primary shows the picture pixel for pixel, over the monitor that overlaps it.
+    EXPECT_EQ(RgbIn(screen, ScreenWidth, primary_), RgbOf(*picture));
+    // The others show it as it fills a monitor of their size, where the primary does not cover them.
+    for (const auto& [other, covered] : others_) {
+        TBitmap filled;
+        filled.SetSize(other.Width, other.Height);
+        FillMonitors(*picture, {{0, 0, other.Width, other.Height}}, filled);
+        const MonitorArea shown{other.Left, other.Top + covered, other.Width, other.Height - covered};
+        EXPECT_EQ(RgbIn(screen, ScreenWidth, shown),
+                  RgbIn(RgbOf(filled), other.Width, {0, covered, other.Width, other.Height - covered}));
+    }
+    // No monitor shows the bottom right: it is black, not the picture tiled.
+    EXPECT_EQ(RgbIn(screen, ScreenWidth, {48, 64, 112, 48}), std::vector<std::uint8_t>(112 * 48 * 3, 0));
+}
 
 } // namespace
