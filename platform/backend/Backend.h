@@ -47,8 +47,9 @@ public:
     // Opens the window with the given client size, centred on the screen. The icon may be empty.
     virtual void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) = 0;
     // Gives the client area the frame's size, keeping the window's top edge where it is, and shows the frame.
-    // The part that comes into view as the window grows shows the frame from the start, never what the screen
-    // had there before.
+    // Where the grown window would pass the bottom of the screen's work area, it moves up just enough to end
+    // on it, never above the area's top. The part that comes into view as the window grows shows the frame
+    // from the start, never what the screen had there before.
     virtual void ResizeClient(Frame frame) = 0;
     virtual void CloseWindow() = 0;
     virtual void Present(Frame frame) = 0;

@@ -21,13 +21,23 @@ HeadlessBackend::KeptFrame Keep(Frame frame)
 void HeadlessBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
 {
     const bool hasIcon = !icon.IsEmpty();
-    window_ = {title, clientWidth, clientHeight, hasIcon ? icon.Width : 0, hasIcon ? icon.Height : 0, true};
+    // Centred on the screen, as the real window opens.
+    window_ = {.Title = title,
+               .Left = (screen_.Width - clientWidth) / 2,
+               .Top = (screen_.Height - clientHeight) / 2,
+               .ClientWidth = clientWidth,
+               .ClientHeight = clientHeight,
+               .IconWidth = hasIcon ? icon.Width : 0,
+               .IconHeight = hasIcon ? icon.Height : 0,
+               .Open = true};
 }
 
 void HeadlessBackend::ResizeClient(Frame frame)
 {
     window_.ClientWidth = frame.Width;
     window_.ClientHeight = frame.Height;
+    window_.Top = TopWithinWorkArea(window_.Top, frame.Height,
+                                    workArea_.value_or(ScreenArea{0, 0, screen_.Width, screen_.Height}));
     Present(frame);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/backend/Backend.h"
+#include "platform/backend/WorkArea.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,11 @@ namespace backend {
 // tests write. Time passes on the program's clock, so with a manual clock a test takes no real time.
 class HeadlessBackend : public Backend {
 public:
+    // The window has no frame here: its place is its client area's top-left corner on the screen.
     struct WindowState {
         std::string Title;
+        int Left = 0;
+        int Top = 0;
         int ClientWidth = 0;
         int ClientHeight = 0;
         int IconWidth = 0;
@@ -65,6 +69,8 @@ public:
     // Adds an event to the script, due at once or at a time of Clock::NowMs.
     void PushEvent(const Event& event, std::optional<std::int64_t> dueMs = std::nullopt);
     void SetScreen(ScreenSize size);
+    // The part of the screen that windows may take; the whole screen until set.
+    void SetWorkArea(ScreenArea area) { workArea_ = area; }
 
     const WindowState& Window() const { return window_; }
     const KeptFrame& LastFrame() const { return lastFrame_; }
@@ -88,6 +94,7 @@ private:
     std::vector<ShownTooltip> tooltips_;
     Cursor cursor_ = Cursor::Arrow;
     ScreenSize screen_{1920, 1080};
+    std::optional<ScreenArea> workArea_;
 };
 
 }  // namespace backend

@@ -5,6 +5,7 @@
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/SdlWorkArea.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -146,6 +147,7 @@ void SdlBackend::ResizeClient(Frame frame)
     // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
     // its place, so that its top edge stays where it was.
     SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
+    KeepWithinWorkArea(window_.get());
     Draw(window_.get(), picture);
 }
 

@@ -16,6 +16,8 @@ using backend::Frame;
 using backend::HeadlessBackend;
 using backend::Key;
 using backend::MessageKind;
+using backend::ScreenArea;
+using backend::ScreenSize;
 
 constexpr std::int64_t start = ManualClockScope::StartMs;
 
@@ -173,6 +175,42 @@ TEST_F(HeadlessBackendTest, RecordsTheWindowThroughOpenResizeAndClose)
     EXPECT_EQ(window.ClientHeight, 60);
     EXPECT_EQ(window.IconWidth, 0);
     EXPECT_EQ(window.IconHeight, 0);
+}
+
+TEST_F(HeadlessBackendTest, AWindowGrownPastTheWorkAreaMovesUpJustEnoughAndStaysAsItShrinks)
+{
+    const struct {
+        const char* What;
+        ScreenSize Screen;
+        std::optional<ScreenArea> WorkArea;
+        int GrownTop;
+    } cases[] = {
+        {"room below", {1920, 1080}, std::nullopt, 432},
+        {"the bottom passed by 8", {1280, 800}, std::nullopt, 284},
+        {"panels above and below", {1280, 800}, ScreenArea{0, 30, 1280, 730}, 244},
+        {"taller than the screen", {640, 480}, std::nullopt, 0},
+        {"taller than the area under a top panel", {640, 480}, ScreenArea{0, 24, 640, 456}, 24},
+    };
+    const std::vector<std::uint32_t> small(115 * 216, 0x0000FF);
+    const std::vector<std::uint32_t> grown(115 * 516, 0x00FF00);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        HeadlessBackend window;
+        window.SetScreen(c.Screen);
+        if (c.WorkArea)
+            window.SetWorkArea(*c.WorkArea);
+        window.OpenWindow("Pulvane 1.1", 115, 216, Frame{});
+        const int left = (c.Screen.Width - 115) / 2;
+        EXPECT_EQ(window.Window().Left, left);
+        EXPECT_EQ(window.Window().Top, (c.Screen.Height - 216) / 2);
+
+        window.ResizeClient(Frame{grown.data(), 115, 516});
+        EXPECT_EQ(window.Window().Top, c.GrownTop);
+        EXPECT_EQ(window.Window().Left, left);
+
+        window.ResizeClient(Frame{small.data(), 115, 216});
+        EXPECT_EQ(window.Window().Top, c.GrownTop);
+    }
 }
 
 TEST_F(HeadlessBackendTest, StartsWithTheArrowOnAFullHdScreenUntilToldOtherwise)

@@ -238,6 +238,38 @@ TEST_F(SdlWindowTest, GrowsAndShrinksKeepingItsTopEdge)
     EXPECT_EQ(ScreenPixels(shrunk), picture.Pixels);
 }
 
+// The work area that a window manager names on the root window, for as long as this lives.
+class RootWorkArea {
+public:
+    RootWorkArea(int top, int bottom)
+    {
+        const std::string area = "0," + std::to_string(top) + "," + std::to_string(VirtualDisplay::Width) + "," +
+                                 std::to_string(bottom - top);
+        RunProgram({"xprop", "-root", "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area});
+    }
+    ~RootWorkArea() { RunProgram({"xprop", "-root", "-remove", "_NET_WORKAREA"}); }
+    RootWorkArea(const RootWorkArea&) = delete;
+    RootWorkArea& operator=(const RootWorkArea&) = delete;
+};
+
+TEST_F(SdlWindowTest, GrowingPastTheWorkAreaMovesUpJustEnoughAndShrinkingLeavesItThere)
+{
+    // A desktop's panels, 40 pixels high above the work area and 184 below it.
+    constexpr int areaBottom = 840;
+    const RootWorkArea workArea(40, areaBottom);
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    ASSERT_GT(centredTop + grownHeight, areaBottom);
+
+    const TestPicture tall(clientWidth, grownHeight);
+    window_->ResizeClient(tall.AsFrame());
+    const WindowBox grown = ClientBox(windowId_);
+    EXPECT_EQ(grown, (WindowBox{centredLeft, areaBottom - grownHeight, clientWidth, grownHeight}));
+    EXPECT_EQ(ScreenPixels(grown), tall.Pixels);
+
+    window_->ResizeClient(TestPicture(clientWidth, clientHeight).AsFrame());
+    EXPECT_EQ(ClientBox(windowId_), (WindowBox{centredLeft, areaBottom - grownHeight, clientWidth, clientHeight}));
+}
+
 // An X window has no background, so the part that comes into view as it grows would show what was on the
 // screen there until the frame is drawn.
 TEST_F(SdlWindowTest, GrowingShowsTheNewFrameInTheNewPartAtOnce)
