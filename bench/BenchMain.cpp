@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pulvane_c.h"
@@ -200,12 +201,17 @@ int MeasureCatalogueMemory(const BenchOptions& options)
     return pictures->size() == CataloguePictures ? 0 : 1;
 }
 
-BenchRow CalendarRow(int runs)
+// In both sizes: the big one draws the largest texts with the widest halo.
+void AddCalendarRows(std::vector<BenchRow>& rows, int runs)
 {
     TBitmap wallpaper;
     wallpaper.SetSize(ScreenWidth, ScreenHeight);
-    return BenchRow::Alone("calendar with name days on a 3840 x 2160 bitmap (DrawCalendar)",
-                           MedianMs(runs, [&] { DrawCalendar(glowna, &wallpaper); }), "ms", 5);
+    for (const auto& [size, name] : {std::pair{glowna->RBmaly, "small"}, std::pair{glowna->RBDuzy, "big"}}) {
+        size->SetChecked(true);
+        rows.push_back(BenchRow::Alone(std::string("calendar with name days, ") + name +
+                                           ", on a 3840 x 2160 bitmap (DrawCalendar)",
+                                       MedianMs(runs, [&] { DrawCalendar(glowna, &wallpaper); }), "ms", 5));
+    }
 }
 
 int RunBench(const BenchOptions& options)
@@ -231,7 +237,7 @@ int RunBench(const BenchOptions& options)
     rows.push_back(MemoryRow(PictureFolder(options.Work, picture24, CataloguePictures)));
     std::fprintf(stderr, "the change...\n");
     AddChangeRows(rows, picture24, runs);
-    rows.push_back(CalendarRow(options.Quick ? 11 : 31));
+    AddCalendarRows(rows, options.Quick ? 11 : 31);
     PrintTable(rows);
     std::printf("\nMedians of %d runs each (after one warm-up run) on %u cores.\n", runs,
                 static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));

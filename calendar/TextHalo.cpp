@@ -14,14 +14,19 @@ namespace {
 // blocks of bytes at a time, which compilers do in vector registers.
 constexpr int Block = 16;
 
-// How much of each pixel of a width x height area the text covers, 0 to 255, rows top first, each Stride long.
+int WholeBlocks(int length) { return (length + Block - 1) / Block * Block; }
+
+// How much of each pixel of a width x height area a text covers, 0 to 255, rows top first, each Stride long;
+// (Left, Top) is where the area lies relative to the top-left corner of the text's cell.
 struct Coverage {
-    Coverage(int width, int height)
-        : Width(width), Height(height), Stride((width + Block - 1) / Block * Block),
+    Coverage(int left, int top, int width, int height)
+        : Left(left), Top(top), Width(width), Height(height), Stride(WholeBlocks(width)),
           Amount(static_cast<std::size_t>(Stride) * height, 0)
     {
     }
 
+    int Left;
+    int Top;
     int Width;
     int Height;
     int Stride;
@@ -29,36 +34,7 @@ struct Coverage {
 
     std::uint8_t* Row(int y) { return Amount.data() + static_cast<std::size_t>(y) * Stride; }
     const std::uint8_t* Row(int y) const { return Amount.data() + static_cast<std::size_t>(y) * Stride; }
-    std::uint8_t& At(int x, int y) { return Row(y)[x]; }
-    std::uint8_t At(int x, int y) const { return Row(y)[x]; }
 };
-
-// The text drawn in black on a new bitmap's white, with `margin` pixels round its cell: the text's coverage is
-// how far each pixel went from white.
-Coverage CoverageOf(const AnsiString& text, const TFont& font, int margin)
-{
-    TBitmap scratch;
-    TCanvas& canvas = *scratch.Canvas();
-    canvas.Font.Assign(font);
-    canvas.Font.Color = clBlack;
-    canvas.Brush.Style = bsClear;
-    scratch.SetSize(canvas.TextWidth(text) + 2 * margin, canvas.TextHeight(text) + 2 * margin);
-    canvas.TextOut(margin, margin, text);
-    Coverage coverage(scratch.Width(), scratch.Height());
-    for (int y = 0; y < scratch.Height(); ++y)
-        for (int x = 0; x < scratch.Width(); ++x)
-            coverage.At(x, y) = static_cast<std::uint8_t>(255 - (scratch.ScanLine(y)[x] & 0xFF));
-    return coverage;
-}
-
-Coverage Transposed(const Coverage& coverage)
-{
-    Coverage turned(coverage.Height, coverage.Width);
-    for (int y = 0; y < coverage.Height; ++y)
-        for (int x = 0; x < coverage.Width; ++x)
-            turned.At(y, x) = coverage.At(x, y);
-    return turned;
-}
 
 void KeepLarger(std::uint8_t* __restrict into, const std::uint8_t* __restrict from, int length)
 {
@@ -67,27 +43,92 @@ void KeepLarger(std::uint8_t* __restrict into, const std::uint8_t* __restrict fr
             into[index] = std::max(into[index], from[index]);
 }
 
-// At each pixel the most that the area covers from `reach` rows above it to `reach` rows below.
-Coverage WidenedDownAndUp(const Coverage& coverage, int reach)
+// The text's coverage, with `border` pixels that it does not cover round the pixels that it does. The text is
+// drawn in black on a new bitmap's white, with room round its cell for glyphs that reach past it; how far
+// each pixel went from white is how much the text covers it.
+Coverage CoverageOf(const AnsiString& text, const TFont& font, int border)
 {
-    Coverage widened = coverage;
-    for (int distance = 1; distance <= reach; ++distance) {
-        for (int y = distance; y < coverage.Height; ++y) {
-            KeepLarger(widened.Row(y), coverage.Row(y - distance), coverage.Stride);
-            KeepLarger(widened.Row(y - distance), coverage.Row(y), coverage.Stride);
+    TBitmap scratch;
+    TCanvas& canvas = *scratch.Canvas();
+    canvas.Font.Assign(font);
+    canvas.Font.Color = clBlack;
+    canvas.Brush.Style = bsClear;
+    const int room = canvas.TextHeight(text) / 4;
+    scratch.SetSize(canvas.TextWidth(text) + 2 * room, canvas.TextHeight(text) + 2 * room);
+    canvas.TextOut(room, room, text);
+
+    const TPixel white = ColorToPixel(clWhite);
+    TRect ink = Rect(scratch.Width(), scratch.Height(), 0, 0);
+    for (int y = 0; y < scratch.Height(); ++y) {
+        const TPixel* row = scratch.ScanLine(y);
+        for (int x = 0; x < scratch.Width(); ++x) {
+            if (row[x] != white)
+                ink = Rect(std::min<int>(ink.Left, x), std::min<int>(ink.Top, y), std::max<int>(ink.Right, x + 1),
+                           y + 1);
         }
     }
-    return widened;
+    if (ink.Right <= ink.Left)
+        return Coverage(0, 0, 0, 0);
+    Coverage coverage(ink.Left - room - border, ink.Top - room - border, ink.Width() + 2 * border,
+                      ink.Height() + 2 * border);
+    for (int y = ink.Top; y < ink.Bottom; ++y) {
+        const TPixel* row = scratch.ScanLine(y);
+        std::uint8_t* amounts = coverage.Row(y - ink.Top + border) + border;
+        for (int x = ink.Left; x < ink.Right; ++x)
+            amounts[x - ink.Left] = static_cast<std::uint8_t>(255 - (row[x] & 0xFF));
+    }
+    return coverage;
 }
 
-// At each pixel the most that the text covers up to `offset` pixels to its left, right, top or bottom: the
-// text's coverage widened into its outline. Sideways it is widened as a turned copy is up and down.
-Coverage Widened(const Coverage& text, int offset)
+// Both widenings take runs of values twice as long at each step, which give the most over any run in a few
+// steps however long it is: a window is two runs of the longest length that fits in it, one from its start
+// and one to its end.
+int LongestRunIn(int window)
 {
-    Coverage outline = WidenedDownAndUp(text, offset);
-    const Coverage sideways = Transposed(WidenedDownAndUp(Transposed(text), offset));
-    KeepLarger(outline.Amount.data(), sideways.Amount.data(), static_cast<int>(outline.Amount.size()));
-    return outline;
+    int length = 1;
+    while (2 * length <= window)
+        length *= 2;
+    return length;
+}
+
+// At each pixel the most that the area covers from `reach` rows above it to `reach` rows below.
+void WidenDownAndUp(const Coverage& coverage, int reach, Coverage& widened)
+{
+    const std::size_t stride = static_cast<std::size_t>(coverage.Stride);
+    // Row r of `runs` starts with row r - reach of the area; the rows beyond it cover nothing.
+    std::vector<std::uint8_t> runs(stride * (coverage.Height + 2 * reach), 0);
+    std::copy(coverage.Amount.begin(), coverage.Amount.end(), runs.begin() + static_cast<std::ptrdiff_t>(reach * stride));
+    const int window = 2 * reach + 1;
+    const int longest = LongestRunIn(window);
+    for (std::size_t length = 1; length < std::size_t(longest); length *= 2)
+        for (std::size_t start = 0; start + length * stride < runs.size(); start += stride)
+            KeepLarger(runs.data() + start, runs.data() + start + length * stride, coverage.Stride);
+    for (int y = 0; y < coverage.Height; ++y) {
+        KeepLarger(widened.Row(y), runs.data() + y * stride, coverage.Stride);
+        KeepLarger(widened.Row(y), runs.data() + (y + window - longest) * stride, coverage.Stride);
+    }
+}
+
+// At each pixel the most that its row covers from `reach` pixels left of it to `reach` pixels right.
+void WidenSideways(const Coverage& coverage, int reach, Coverage& widened)
+{
+    const int window = 2 * reach + 1;
+    const int longest = LongestRunIn(window);
+    // The row with `reach` uncovered pixels before it, and room after it for whole blocks from any start.
+    const int lineLength = WholeBlocks(coverage.Stride + 2 * reach + Block);
+    std::vector<std::uint8_t> runs(static_cast<std::size_t>(lineLength));
+    std::vector<std::uint8_t> ahead(runs.size());
+    for (int y = 0; y < coverage.Height; ++y) {
+        std::fill(runs.begin(), runs.end(), 0);
+        std::copy(coverage.Row(y), coverage.Row(y) + coverage.Width, runs.begin() + reach);
+        for (int length = 1; length < longest; length *= 2) {
+            std::copy(runs.begin() + length, runs.end(), ahead.begin());
+            std::fill(ahead.end() - length, ahead.end(), 0);
+            KeepLarger(runs.data(), ahead.data(), lineLength);
+        }
+        KeepLarger(widened.Row(y), runs.data(), coverage.Stride);
+        KeepLarger(widened.Row(y), runs.data() + window - longest, coverage.Stride);
+    }
 }
 
 std::uint8_t TowardsWhite(std::uint32_t channel, std::uint32_t amount)
@@ -98,6 +139,7 @@ std::uint8_t TowardsWhite(std::uint32_t channel, std::uint32_t amount)
 // Lays white over the target by the coverage, its top-left corner at (left, top), clipped to the target.
 void LayWhite(TBitmap& target, int left, int top, const Coverage& coverage)
 {
+    const TPixel white = ColorToPixel(clWhite);
     for (int y = std::max(0, -top); y < std::min(coverage.Height, target.Height() - top); ++y) {
         const std::uint8_t* amounts = coverage.Row(y);
         TPixel* pixels = target.ScanLine(top + y) + left;
@@ -106,7 +148,7 @@ void LayWhite(TBitmap& target, int left, int top, const Coverage& coverage)
             if (amount == 0)
                 continue;
             if (amount == 255) {
-                pixels[x] = ColorToPixel(clWhite);
+                pixels[x] = white;
                 continue;
             }
             const TPixel under = pixels[x];
@@ -131,7 +173,9 @@ void DrawTextHalo(TBitmap& target, int x, int y, const AnsiString& text, int off
         canvas.Font.Color = color;
         return;
     }
-    // Glyphs may reach a little past the text's cell.
-    const int margin = offset + canvas.TextHeight(text) / 8;
-    LayWhite(target, x - margin, y - margin, Widened(CoverageOf(text, canvas.Font, margin), offset));
+    const Coverage covered = CoverageOf(text, canvas.Font, offset);
+    Coverage outline(covered.Left, covered.Top, covered.Width, covered.Height);
+    WidenDownAndUp(covered, offset, outline);
+    WidenSideways(covered, offset, outline);
+    LayWhite(target, x + outline.Left, y + outline.Top, outline);
 }
