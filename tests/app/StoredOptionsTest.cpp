@@ -173,7 +173,8 @@ TEST_F(StoredOptions, AHiveTheUserMayNotReadIsLeftAloneAndEverySaveSaysSo)
 {
     const std::string hive = SavedHive("\"Scale\"=dword:00000001\n");
     WriteText(store_.Hive(), hive);
-    fs::permissions(store_.Hive(), fs::perms::none);
+    // Writable, so that only the reading tells it from a damaged file.
+    fs::permissions(store_.Hive(), fs::perms::owner_write);
     GiveToUnprivilegedUser(store_.Root());
     // Run as a user who is not root, for whom the permissions hold.
     const pid_t child = fork();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -115,6 +116,9 @@ TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
     for (const Spot spot : {Grid, More, AutoRun, Save})
         ClickAt(window, spot);
     ASSERT_TRUE(WaitFor([&] { return fs::exists(entry); }, 10)) << "no entry in the user's autostart folder";
+    struct stat written {};
+    stat(entry.c_str(), &written);
+    EXPECT_NE(written.st_uid, 0u) << "written by root";
     EXPECT_EQ(fs::exists(folder_.PathOf("xdg/autostart")), false) << "the system's folder was touched";
     EXPECT_EQ(RunProgram({"desktop-file-validate", entry.string()}).Output, "");
     EXPECT_EQ(DesktopEntryProgram(DesktopEntryKey(entry, "Exec")), program);

@@ -121,7 +121,7 @@ TEST_F(RegistryStore, NeverWritesOverAHiveItMayNotWriteOrCannotRead)
     EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
 
     // A file the user may not read is no damaged one: it stays as it is, and so do its values.
-    WriteText(store_.Hive(), hive, fs::perms::none);
+    WriteText(store_.Hive(), hive, fs::perms::owner_write);
     GiveToUnprivilegedUser(store_.Root());
     const pid_t child = fork();
     ASSERT_GE(child, 0);
