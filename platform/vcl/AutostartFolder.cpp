@@ -2,13 +2,12 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <algorithm>
 
 #include "AsciiCase.h"
 #include "DesktopEntryExec.h"
 #include "FileReplace.h"
+#include "UserConfigFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +22,27 @@ bool IsEntryName(const AnsiString& name)
            name.find_first_of(std::string_view("/\n\r\t\0", 5)) == AnsiString::npos;
 }
 
+// The store keeps a path with every backslash doubled; on Linux a backslash is a character of a file name,
+// so the entry runs the path with each pair made one again.
+AnsiString PathOfStoredForm(const AnsiString& stored)
+{
+    AnsiString path;
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        path += stored[at];
+        if (stored[at] == '\\' && at + 1 < stored.size() && stored[at + 1] == '\\')
+            ++at;
+    }
+    return path;
+}
+
+AnsiString StoredFormOfPath(const AnsiString& path)
+{
+    AnsiString stored;
+    for (const char c : path)
+        stored += c == '\\' ? AnsiString("\\\\") : AnsiString(1, c);
+    return stored;
+}
+
 std::string EntryText(const AnsiString& name, const AnsiString& program)
 {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + DesktopEntryExec(program) + "\nIcon=" + name +
@@ -34,28 +54,14 @@ std::optional<AnsiString> ProgramOf(std::istream& entry)
 {
     std::string line;
     while (std::getline(entry, line))
-        if (line.starts_with("Exec=")) {
-            const auto words = SplitDesktopEntryExec(std::string_view(line).substr(5));
-            if (!words || words->empty())
-                return std::nullopt;
-            return words->front();
-        }
+        if (line.starts_with("Exec="))
+            return DesktopEntryProgram(std::string_view(line).substr(5));
     return std::nullopt;
 }
 
 }  // namespace
 
-fs::path AutostartFolder::SystemFolder()
-{
-    std::string_view folders = std::getenv("XDG_CONFIG_DIRS") ? std::getenv("XDG_CONFIG_DIRS") : "";
-    while (!folders.empty()) {
-        const std::string_view folder = folders.substr(0, folders.find(':'));
-        if (fs::path(folder).is_absolute())
-            return fs::path(folder) / "autostart";
-        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
-    }
-    return "/etc/xdg/autostart";
-}
+fs::path AutostartFolder::UserFolder() { return UserConfigFolder() / "autostart"; }
 
 std::unique_ptr<AutostartFolder> AutostartFolder::Open(const fs::path& folder, bool create)
 {
@@ -91,7 +97,7 @@ std::optional<RegistryValue> AutostartFolder::Find(const AnsiString& name) const
     RegistryValue value;
     if (const auto program = ProgramOf(entry)) {
         value.Type = rdString;
-        value.String = *program;
+        value.String = StoredFormOfPath(*program);
     }
     return value;
 }
@@ -101,7 +107,7 @@ void AutostartFolder::Write(const AnsiString& name, const RegistryValue& value)
     if (!IsEntryName(name) || value.Type != rdString)
         throw ERegistryException(Format("Only a program can start at login under the name \"%s\"", name.c_str()));
     try {
-        ReplaceFileContents(EntryFile(name).string(), EntryText(name, value.String));
+        ReplaceFileContents(EntryFile(name).string(), EntryText(name, PathOfStoredForm(value.String)));
     } catch (const Exception& error) {
         throw ERegistryException(error.Message);
     }

@@ -3,13 +3,13 @@
 
 #include "RegistryKey.h"
 
-// The folder of the freedesktop autostart specification that starts programs for every user at login, as
-// a key of the store: the value "name" is the desktop entry "name.desktop", its data the program that the
-// entry runs.
+// The user's own folder of the freedesktop autostart specification, which every desktop session reads at
+// login, as a key of the store: the value "name" is the desktop entry "name.desktop", its data the path of
+// the program that the entry runs, in the store's form, with every backslash doubled.
 class AutostartFolder : public RegistryKey {
 public:
-    // The first folder of $XDG_CONFIG_DIRS (/etc/xdg when unset) with "autostart" added.
-    static std::filesystem::path SystemFolder();
+    // "autostart" in the user's configuration folder (UserConfigFolder.h).
+    static std::filesystem::path UserFolder();
 
     // Nothing when the folder cannot be made or is not writable: the key is opened with full access.
     static std::unique_ptr<AutostartFolder> Open(const std::filesystem::path& folder, bool create);

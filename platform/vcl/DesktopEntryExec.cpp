@@ -1,11 +1,30 @@
 #include "DesktopEntryExec.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // Characters that keep their meaning inside a quoted word unless a backslash goes before them.
 constexpr std::string_view QuotedSpecials = "\"`$\\";
+
+// The shell and its script that run the program named by the argument after them.
+const std::vector<std::string> ShellRunner = {"sh", "-c", "exec \"$0\""};
+
+// One word of the command, quoted; before the string escapes of the whole value.
+std::string QuotedWord(std::string_view text)
+{
+    std::string word = "\"";
+    for (const char c : text) {
+        if (QuotedSpecials.find(c) != std::string_view::npos)
+            word += '\\';
+        // A percent sign starts a field code, even inside quotes, unless it is doubled.
+        if (c == '%')
+            word += '%';
+        word += c;
+    }
+    return word + "\"";
+}
 
 // The string escapes of every desktop-entry value, applied after the quoting.
 std::string EscapeValue(std::string_view text)
@@ -49,16 +68,21 @@ std::optional<std::string> UnescapeValue(std::string_view value)
 
 std::string DesktopEntryExec(std::string_view program)
 {
-    std::string word = "\"";
-    for (const char c : program) {
-        if (QuotedSpecials.find(c) != std::string_view::npos)
-            word += '\\';
-        // A percent sign starts a field code, even inside quotes, unless it is doubled.
-        if (c == '%')
-            word += '%';
-        word += c;
-    }
-    return EscapeValue(word + "\"");
+    std::string command;
+    if (program.find('%') != std::string_view::npos)
+        for (const std::string& word : ShellRunner)
+            command += QuotedWord(word) + " ";
+    return EscapeValue(command + QuotedWord(program));
+}
+
+std::optional<std::string> DesktopEntryProgram(std::string_view value)
+{
+    auto words = SplitDesktopEntryExec(value);
+    if (!words || words->empty())
+        return std::nullopt;
+    if (words->size() == ShellRunner.size() + 1 && std::equal(ShellRunner.begin(), ShellRunner.end(), words->begin()))
+        return words->back();
+    return words->front();
 }
 
 std::optional<std::vector<std::string>> SplitDesktopEntryExec(std::string_view value)

@@ -13,6 +13,17 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr std::string_view TemporaryMarker = ".tmp-";
+constexpr std::string_view UniqueLetters = "XXXXXX";
+
+// The temporary's name with the letters that make it unique still to be chosen.
+std::string TemporaryPattern(const fs::path& fileName)
+{
+    return "." + fileName.filename().string() + std::string(TemporaryMarker) + std::string(UniqueLetters);
+}
+
 [[noreturn]] void CannotCreate(const AnsiString& fileName, int error)
 {
     throw Exception(Format("Cannot create file \"%s\". %s", fileName.c_str(), std::strerror(error)));
@@ -52,7 +63,7 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(const Ansi
     if (exists && (existing.st_mode & S_IWUSR) == 0)
         CannotCreate(fileName, EACCES);
 
-    AnsiString temporary = fileName + ".XXXXXX";
+    AnsiString temporary = (fs::path(fileName).parent_path() / TemporaryPattern(fileName)).string();
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0)
         CannotCreate(fileName, errno);
@@ -78,4 +89,17 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(const Ansi
 void ReplaceFileContents(const AnsiString& fileName, std::string_view contents)
 {
     ReplaceFile(fileName, [&](const AnsiString& temporary) { WriteDurably(temporary, fileName, contents); });
+}
+
+void RemoveLeftTemporaries(const fs::path& fileName)
+{
+    const std::string pattern = TemporaryPattern(fileName);
+    const std::string_view prefix = std::string_view(pattern).substr(0, pattern.size() - UniqueLetters.size());
+    const fs::path folder = fileName.has_parent_path() ? fileName.parent_path() : fs::path(".");
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.size() == pattern.size() && name.starts_with(prefix))
+            fs::remove(file.path(), error);
+    }
 }

@@ -1,18 +1,20 @@
 #include "HiveFile.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "FileDescriptor.h"
 #include "FileReplace.h"
+#include "UserConfigFolder.h"
+#include "platform/backend/Clock.h"
 
 namespace fs = std::filesystem;
 
@@ -44,35 +46,38 @@ FileDescriptor LockFolder(const fs::path& path)
     return locked;
 }
 
-// A writer killed in the middle of a replacement leaves its temporary file ("user.reg.XXXXXX") behind.
-// Every writer holds the lock while its temporary exists, so under the lock any such file is left over.
-void RemoveLeftTemporaries(const fs::path& path)
+std::string LocalTimeStamp()
 {
-    const std::string prefix = path.filename().string() + ".";
-    std::error_code error;
-    for (const auto& file : fs::directory_iterator(path.parent_path(), error)) {
-        const std::string name = file.path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix))
-            fs::remove(file.path(), error);
+    const auto seconds = static_cast<std::time_t>(Clock::NowMs() / 1000);
+    std::tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&seconds, &local))
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+// Moves a file that holds no hive out of the way under a name of its own; a read-only one stays, as a
+// read-only hive is never replaced.
+fs::path SetAside(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0)
+        Fail(path, "replace", EACCES);
+    const std::string name = path.string() + ".unreadable-" + LocalTimeStamp();
+    for (int same = 1;; ++same) {
+        // Every writer holds the lock, so no other copy of the program takes the name in between.
+        const fs::path aside = same == 1 ? name : name + "-" + std::to_string(same);
+        if (fs::exists(aside))
+            continue;
+        if (std::rename(path.c_str(), aside.c_str()) != 0)
+            Fail(path, "move aside", errno);
+        return aside;
     }
 }
 
 }  // namespace
 
-HiveFile HiveFile::CurrentUser()
-{
-    const fs::path file = fs::path("pulvane") / "user.reg";
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
-        return HiveFile(config / file);
-    const char* home = std::getenv("HOME");
-    if (!home || !fs::path(home).is_absolute()) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || !fs::path(home).is_absolute())
-        throw ERegistryException("Cannot find the settings folder: neither XDG_CONFIG_HOME nor a home folder is known");
-    return HiveFile(home / fs::path(".config") / file);
-}
+HiveFile HiveFile::CurrentUser() { return HiveFile(UserConfigFolder() / "pulvane" / "user.reg"); }
 
 RegistryHive HiveFile::Read() const
 {
@@ -87,27 +92,35 @@ RegistryHive HiveFile::Read() const
     while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
         text.append(buffer, count);
         if (text.size() > LargestHive)
-            throw ERegistryException(Format("The settings file \"%s\" is too large to be a settings file", path_.c_str()));
+            throw EDamagedHive(Format("The settings file \"%s\" is too large to be a settings file", path_.c_str()));
     }
     if (std::ferror(file.get()))
         Fail(path_, "read", errno);
     try {
         return RegistryHive::Parse(text);
     } catch (const ERegistryException& error) {
-        throw ERegistryException(Format("%s (%s)", error.Message.c_str(), path_.c_str()));
+        throw EDamagedHive(Format("%s (%s)", error.Message.c_str(), path_.c_str()));
     }
 }
 
-void HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
+std::optional<fs::path> HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
 {
     const FileDescriptor lock = LockFolder(path_);
     RemoveLeftTemporaries(path_);
-    RegistryHive hive = Read();
+    RegistryHive hive;
+    bool damaged = false;
+    try {
+        hive = Read();
+    } catch (const EDamagedHive&) {
+        damaged = true;
+    }
     const std::string before = hive.Text();
     change(hive);
     const std::string after = hive.Text();
-    if (after == before && fs::exists(path_))
-        return;
+    if (after == before && !damaged && fs::exists(path_))
+        return std::nullopt;
+    // Moved only once the change is known to succeed, so that a failed change leaves the file where it was.
+    const std::optional<fs::path> setAside = damaged ? std::optional(SetAside(path_)) : std::nullopt;
     try {
         ReplaceFileContents(path_.string(), after);
     } catch (const ERegistryException&) {
@@ -116,4 +129,5 @@ void HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
         throw ERegistryException(error.Message);
     }
     fsync(lock.Get());
+    return setAside;
 }

@@ -25,5 +25,6 @@ public:
 // when it is missing and `create` asks for it. Nothing when it cannot be opened.
 //
 // HKEY_CURRENT_USER is the hive file of the current user. Of HKEY_LOCAL_MACHINE, only the key of the
-// programs that start at login exists: its values are the desktop entries of the system's autostart folder.
+// programs that start at login exists: its values are the desktop entries of the user's own autostart
+// folder, since on Linux almost no one who starts the program may write the system's.
 std::unique_ptr<RegistryKey> OpenRegistryKey(HKEY root, const AnsiString& path, bool create);

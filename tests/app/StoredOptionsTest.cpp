@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,9 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DesktopEntryExec.h"
 #include "platform/win/ModuleFileName.h"
+#include "tests/support/ClockScope.h"
 #include "tests/support/TemporaryStore.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace {
 
@@ -98,6 +102,10 @@ TEST_F(StoredOptions, StartUpSetsTheControlsFromTheStore)
          "\"Scale\"=dword:00000005\n\"Kalendarz\"=dword:00000007\n\"polozenie\"=dword:00000007\n\"Rozmiar\"=dword:fffffffd\n"
          "\"imieniny\"=dword:00000002\n",
          false, "run 0 scale 1 calendar 1 panel 1 face position PG size small names 0", {}},
+        {"codes just past each range", "\"Polozenie\"=dword:00000005\n\"Rozmiar\"=dword:00000002\n\"imieniny\"=dword:00000002\n",
+         false, defaults, {}},
+        {"codes just below each range", "\"Polozenie\"=dword:ffffffff\n\"Rozmiar\"=dword:ffffffff\n\"imieniny\"=dword:ffffffff\n",
+         false, defaults, {}},
         {"negative options are off", "\"Scale\"=dword:ffffffff\n\"Kalendarz\"=dword:80000000\n", false, defaults, {}},
         {"the position under another case", "\"POLOZENIE\"=dword:00000003\n", false,
          "run 0 scale 0 calendar 0 panel 0 highlight position PD size small names 0", {}},
@@ -108,6 +116,8 @@ TEST_F(StoredOptions, StartUpSetsTheControlsFromTheStore)
         {"two values of other kinds", "\"Kalendarz\"=hex:01,00,00,00\n\"imieniny\"=\"tak\"\n", false, defaults,
          {"Error read register value", "Error read register value"}},
     };
+    // The system's autostart folder is not the user's: its entry never checks the box.
+    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop", "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.What);
         fs::remove_all(store_.Hive().parent_path());
@@ -124,8 +134,12 @@ TEST_F(StoredOptions, StartUpSetsTheControlsFromTheStore)
     }
 }
 
-TEST_F(StoredOptions, AHiveThatIsNotOneIsLeftAsItIsAndStartUpGoesOnWithTheDefaults)
+std::string SavedHive(const std::string& values) { return HiveStart + values; }
+
+TEST_F(StoredOptions, AHiveThatIsNotOneGivesTheDefaultsAndIsKeptAsideByTheNextSave)
 {
+    const ClockScope clock({2026, 12, 16, 8, 15, 0});
+    const std::string aside = store_.Hive().string() + ".unreadable-20261216-081500";
     const std::string damaged[] = {
         std::string("\x7f" "ELF\0\0\x01garbage", 13),
         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo",
@@ -140,15 +154,46 @@ TEST_F(StoredOptions, AHiveThatIsNotOneIsLeftAsItIsAndStartUpGoesOnWithTheDefaul
         Start();
         EXPECT_EQ(Controls(), "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0");
         EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(ReadText(store_.Hive()), text) << "starting never moves the file";
+
         glowna->CBSkala->SetChecked(true);
         glowna->BZapiszClick(glowna);
-        EXPECT_EQ(Messages(), std::vector<std::string>(5, "Error write register value"))
-            << "every option that cannot be saved says so";
-        EXPECT_EQ(ReadText(store_.Hive()), text);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"The settings file \"" + store_.Hive().string() +
+                                                       "\" could not be read. It is kept as \"" + aside +
+                                                       "\", and the options are saved in a new file."});
+        EXPECT_EQ(ReadText(aside), text);
+        EXPECT_EQ(ReadText(store_.Hive()),
+                  SavedHive("\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000000\n\"Polozenie\"=dword:00000001\n"
+                            "\"Rozmiar\"=dword:00000000\n\"imieniny\"=dword:00000000\n"));
+        fs::remove(aside);
     }
 }
 
-std::string SavedHive(const std::string& values) { return HiveStart + values; }
+TEST_F(StoredOptions, AHiveTheUserMayNotReadIsLeftAloneAndEverySaveSaysSo)
+{
+    const std::string hive = SavedHive("\"Scale\"=dword:00000001\n");
+    WriteText(store_.Hive(), hive);
+    // Writable, so that only the reading tells it from a damaged file.
+    fs::permissions(store_.Hive(), fs::perms::owner_write);
+    GiveToUnprivilegedUser(store_.Root());
+    // Run as a user who is not root, for whom the permissions hold.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!BecomeUnprivilegedUser())
+            _exit(2);
+        Start();
+        const bool defaults = Controls() == "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0";
+        glowna->BZapiszClick(glowna);
+        _exit(defaults && Messages() == std::vector<std::string>(5, "Error write register value") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    fs::permissions(store_.Hive(), fs::perms::owner_read);
+    EXPECT_EQ(ReadText(store_.Hive()), hive);
+    EXPECT_EQ(std::distance(fs::directory_iterator(store_.Hive().parent_path()), {}), 1) << "nothing is moved aside";
+}
 
 struct SavedCase {
     bool Run, Scale, Calendar;
@@ -205,8 +250,8 @@ TEST_F(StoredOptions, SavingKeepsWhatTheProgramDoesNotKnowAndTheCaseOfEveryName)
 
 TEST_F(StoredOptions, AnAutostartFolderThatCannotBeWrittenCostsOneMessageAndTheOtherOptionsAreSaved)
 {
-    // A file where the system's configuration folder should be: no autostart folder can be made there.
-    WriteText(store_.AutostartFolder().parent_path(), "not a folder");
+    // A file where the autostart folder should be: no folder can be made there.
+    WriteText(store_.AutostartFolder(), "not a folder");
     Start();
     EXPECT_FALSE(glowna->CBrun->Checked());
     glowna->CBrun->SetChecked(true);
@@ -225,19 +270,22 @@ TEST_F(StoredOptions, AnAutostartFolderThatCannotBeWrittenCostsOneMessageAndTheO
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
-TEST_F(StoredOptions, TheAutostartEntryRunsThisProgramWithItsBackslashesDoubled)
+// Whether the desktop entry runs the program at that path.
+bool EntryRuns(const fs::path& entry, const std::string& program)
+{
+    return ReadText(entry).find("\nExec=" + DesktopEntryExec(program) + "\n") != std::string::npos;
+}
+
+TEST_F(StoredOptions, TheAutostartEntryRunsThisProgramWhoseBackslashesTheStoreDoubles)
 {
     Start();
     glowna->CBrun->SetChecked(true);
     glowna->BZapiszClick(glowna);
-    std::istringstream entry(ReadText(store_.AutostartEntry()));
-    std::string exec;
-    for (std::string line; std::getline(entry, line);)
-        if (line.starts_with("Exec="))
-            exec = line.substr(5);
-    EXPECT_EQ(SplitDesktopEntryExec(exec), std::vector<std::string>{ModuleFileName()});
+    EXPECT_TRUE(EntryRuns(store_.AutostartEntry(), ModuleFileName()));
 
+    // A backslash is a character of a folder's name: the entry runs the program in "a\b", no other.
     glowna->WriteAutoRun("/home/a\\b\\c\\d/pulvane");
+    EXPECT_TRUE(EntryRuns(store_.AutostartEntry(), "/home/a\\b\\c\\d/pulvane"));
     TRegistry run;
     run.SetRootKey(HKEY_LOCAL_MACHINE);
     ASSERT_TRUE(run.OpenKey("Software\\Microsoft\\Windows\\CurrentVersion\\Run", false));

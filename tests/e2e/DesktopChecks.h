@@ -6,7 +6,7 @@
 #include "tests/e2e/X11Session.h"
 
 // The environment changes for the program started in a fresh home on a bare X session: no settings but
-// those under `home`, the system's autostart folder under it too (`home`/xdg/autostart, made on demand), and
+// those under `home`, the system's configuration folders under it too (`home`/xdg, made on demand), and
 // no desktop named, so that the wallpaper goes onto the root window, and the window at its own size. The
 // extra changes come last, so they win.
 std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra = {});

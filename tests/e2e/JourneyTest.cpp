@@ -69,7 +69,7 @@ TEST_F(Journey, OptionsAndStartAtLoginAreSetInTheWindowAndTheNextLoginChangesThe
                               "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n"
                               "\"Rozmiar\"=dword:00000001\n\"imieniny\"=dword:00000001\n");
 
-    const fs::path entry = folder_.PathOf("xdg/autostart/pulvane.desktop");
+    const fs::path entry = folder_.PathOf(".config/autostart/pulvane.desktop");
     ASSERT_TRUE(fs::exists(entry)) << "no start-at-login entry";
     const ProgramResult validation = RunProgram({"desktop-file-validate", entry.string()});
     EXPECT_EQ(validation.ExitCode, 0);

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
+#include "platform/vcl/DesktopEntryExec.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UnprivilegedUser.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -92,6 +96,48 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
     EXPECT_EQ(RowsWithWhiteBands(wallpaper, false), std::vector<int>{});
     const int status = second.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Start at login as a user who is not root sets it: the user's own entry, which a real launcher starts, for
+// a program in a folder whose name holds what trips up quoting.
+TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
+{
+    const fs::path folder = folder_.PathOf("Zdjęcia 'łąki' \"nowe\" a\\b 50% off");
+    fs::create_directory(folder);
+    for (const char* file : {"pulvane", "obraz.jpg"})
+        fs::rename(folder_.PathOf(file), folder / file);
+    const std::string program = (folder / "pulvane").string();
+    const fs::path entry = folder_.PathOf(".config/autostart/pulvane.desktop");
+    GiveToUnprivilegedUser(folder_.Path());
+    const auto asUser = AsUnprivilegedUser({program});
+    RunningProgram running(StartInFolder(asUser.front(), folder, FreshSession(folder_.Path()), {asUser.begin() + 1, asUser.end()}));
+    const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
+    ASSERT_FALSE(window.empty());
+    for (const Spot spot : {Grid, More, AutoRun, Save})
+        ClickAt(window, spot);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(entry); }, 10)) << "no entry in the user's autostart folder";
+    struct stat written {};
+    stat(entry.c_str(), &written);
+    EXPECT_NE(written.st_uid, 0u) << "written by root";
+    EXPECT_EQ(fs::exists(folder_.PathOf("xdg/autostart")), false) << "the system's folder was touched";
+    EXPECT_EQ(RunProgram({"desktop-file-validate", entry.string()}).Output, "");
+    EXPECT_EQ(DesktopEntryProgram(DesktopEntryKey(entry, "Exec")), program);
+
+    // The entry started as a desktop session starts it, by GLib: this program, which changes the wallpaper.
+    const auto launch = AsUnprivilegedUser({"gio", "launch", entry.string()});
+    const pid_t launcher = StartInFolder(launch.front(), folder_.Path(), FreshSession(folder_.Path()), {launch.begin() + 1, launch.end()});
+    EXPECT_EQ(WaitForExit(launcher, 30), 0);
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(folder / "tapeta.bmp"); }, 60)) << "the entry did not start the program";
+    // Its window gone, clicks reach the first one again.
+    EXPECT_TRUE(WaitFor([] {
+        return std::ranges::count(RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Pulvane 1.1$"}).Output, '\n') == 1;
+    }, 30));
+
+    ClickAt(window, AutoRun);
+    ClickAt(window, Save);
+    EXPECT_TRUE(WaitFor([&] { return !fs::exists(entry); }, 10)) << "unchecked and saved, the entry stays";
+    const int status = running.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 // A settings store of the test's own for as long as this lives: the user's configuration folder and the
 // system's configuration folders point into a fresh temporary folder, so that no test reads or writes the
-// real hive or autostart entries.
+// real hive or autostart entries, and a test can show that the system's folders are left alone.
 class TemporaryStore {
 public:
     TemporaryStore()
@@ -16,8 +16,11 @@ public:
         environment_.Set("XDG_CONFIG_DIRS", folder_.PathOf("xdg"));
     }
 
+    // The folder that holds them all.
+    std::filesystem::path Root() const { return folder_.Path(); }
     std::filesystem::path Hive() const { return folder_.PathOf("config/pulvane/user.reg"); }
-    std::filesystem::path AutostartFolder() const { return folder_.PathOf("xdg/autostart"); }
+    std::filesystem::path AutostartFolder() const { return folder_.PathOf("config/autostart"); }
+    std::filesystem::path SystemAutostartFolder() const { return folder_.PathOf("xdg/autostart"); }
     std::filesystem::path AutostartEntry() const { return AutostartFolder() / "pulvane.desktop"; }
 
 private:

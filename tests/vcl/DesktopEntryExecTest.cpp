@@ -22,12 +22,20 @@ std::string EntryFor(const std::string& program)
     return "[Desktop Entry]\nType=Application\nName=pulvane\nExec=" + DesktopEntryExec(program) + "\nIcon=pulvane\n";
 }
 
-TEST(DesktopEntryExec, SplitsBackIntoExactlyTheProgramsPath)
+TEST(DesktopEntryExec, NamesExactlyTheProgramsPath)
 {
     for (const std::string& folder : awkwardFolders) {
         const std::string program = "/home/ewa/" + folder + "/pulvane";
-        EXPECT_EQ(SplitDesktopEntryExec(DesktopEntryExec(program)), std::vector<std::string>{program}) << program;
+        EXPECT_EQ(DesktopEntryProgram(DesktopEntryExec(program)), program) << program;
+        // The program is the one word, or the shell's argument where a percent sign keeps it from standing first.
+        const auto words = SplitDesktopEntryExec(DesktopEntryExec(program));
+        ASSERT_TRUE(words) << program;
+        EXPECT_EQ(words->back(), program);
+        EXPECT_EQ(words->size(), folder.find('%') == std::string::npos ? 1u : 4u) << program;
     }
+    EXPECT_EQ(DesktopEntryProgram("/usr/bin/other --option"), "/usr/bin/other");
+    EXPECT_EQ(DesktopEntryProgram("\"not closed"), std::nullopt);
+    EXPECT_EQ(DesktopEntryProgram(""), std::nullopt);
 }
 
 TEST(DesktopEntryExec, SplitsQuotedAndBareWordsAndRefusesBrokenValues)
@@ -54,10 +62,7 @@ TEST(DesktopEntryExec, TheEntryPassesTheValidatorAndALauncherRunsThatProgram)
 
         const ProgramResult validation = RunProgram({"desktop-file-validate", entry});
         EXPECT_EQ(validation.ExitCode, 0) << validation.Output;
-        // GLib looks for the program before it turns "%%" into "%", so it cannot start a path with a percent
-        // sign that the format writes correctly; every other path it starts as written.
-        if (name.find('%') != std::string::npos)
-            continue;
+        EXPECT_EQ(validation.Output, "");
         fs::remove(record);
         EXPECT_EQ(RunProgram({"gio", "launch", entry}).ExitCode, 0);
         EXPECT_EQ(AwaitRecord(record), program.string());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/TempFolder.h"
@@ -57,6 +58,35 @@ TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
     }
     EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
     EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreClearedAsLeftOvers)
+{
+    std::string temporary;
+    ReplaceFile(file_, [&](const AnsiString& name) {
+        temporary = fs::path(name).filename();
+        WriteFileBytes(name, {1});
+    });
+    EXPECT_TRUE(temporary.starts_with(".tapeta.bmp.tmp-") && temporary.size() == 22) << temporary;
+
+    const std::vector<std::string> users = {"tapeta.bmp.backup", "tapeta.bmp.zapas1", ".tapeta.bmp.tmp-1234567",
+                                            "tapeta.bmp.tmp-abc123", ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123"};
+    for (const std::string& name : users)
+        folder_.Write(name, {2});
+    folder_.Write(".tapeta.bmp.tmp-Ab3x9Z", {3});
+    RemoveLeftTemporaries(file_);
+    std::vector<std::string> expected = users;
+    expected.push_back("tapeta.bmp");
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder_.FileNames(), expected);
+
+    // A bare name is one in the current folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_.Path());
+    folder_.Write(".tapeta.bmp.tmp-Cd4y0W", {3});
+    RemoveLeftTemporaries("tapeta.bmp");
+    fs::current_path(before);
+    EXPECT_EQ(folder_.FileNames(), expected);
 }
 
 TEST_F(FileReplace, AMissingFolderIsReported)

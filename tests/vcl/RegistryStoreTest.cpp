@@ -5,14 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
 
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/DesktopEntryExec.h"
 #include "platform/vcl/HiveFile.h"
+#include "tests/support/ClockScope.h"
 #include "tests/support/TemporaryStore.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace {
 
@@ -20,6 +26,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* SettingsKey = "Software\\Morvik\\Pulvane\\";
 constexpr const char* RunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+void WriteText(const fs::path& path, const std::string& text, fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write)
+{
+    fs::create_directories(path.parent_path());
+    if (fs::exists(path))
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    std::ofstream(path) << text;
+    fs::permissions(path, permissions);
+}
 
 class RegistryStore : public testing::Test {
 protected:
@@ -60,27 +75,84 @@ TEST_F(RegistryStore, KeepsTypedValuesOfTheUsersKeyInTheHiveFile)
     EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"}) << "no temporary or lock file stays";
 }
 
-TEST_F(RegistryStore, NeverWritesOverAHiveItCannotReadOrMayNotWrite)
+TEST_F(RegistryStore, AHiveThatIsNotOneIsKeptAsideAtTheNextWriteWhichStartsANewOne)
+{
+    const ClockScope clock({2026, 12, 16, 7, 15, 0}, "CET-1");
+    auto headless = std::make_unique<backend::HeadlessBackend>();
+    const backend::HeadlessBackend& shown = *headless;
+    Application->SetBackend(std::move(headless));
+    const std::string damaged = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo";
+    const fs::path aside = store_.Hive().string() + ".unreadable-20261216-081500";
+    for (const fs::path& keptAs : {aside, fs::path(aside.string() + "-2")}) {
+        SCOPED_TRACE(keptAs.filename());
+        WriteText(store_.Hive(), damaged);
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(SettingsKey, true)) << "a write must be able to reach the key";
+        EXPECT_FALSE(registry.ValueExists("Scale"));
+        EXPECT_THROW(registry.ReadInteger("Scale"), ERegistryException);
+        EXPECT_EQ(FileText(store_.Hive()), damaged) << "reading never moves the file";
+
+        registry.WriteInteger("Rozmiar", 1);
+        EXPECT_EQ(FileText(keptAs), damaged);
+        EXPECT_EQ(registry.ReadInteger("Rozmiar"), 1);
+        EXPECT_FALSE(registry.ValueExists("Scale"));
+        ASSERT_FALSE(shown.Messages().empty());
+        EXPECT_EQ(shown.Messages().back().Text, "The settings file \"" + store_.Hive().string() +
+                                                    "\" could not be read. It is kept as \"" + keptAs.string() +
+                                                    "\", and the options are saved in a new file.");
+    }
+    EXPECT_EQ(shown.Messages().size(), 2u) << "one message for each file moved aside";
+    Application->SetBackend(nullptr);
+}
+
+TEST_F(RegistryStore, NeverWritesOverAHiveItMayNotWriteOrCannotRead)
 {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
     registry.WriteInteger("Scale", 1);
-    const std::string damaged = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo";
-    std::ofstream(store_.Hive()) << damaged;
-    EXPECT_FALSE(registry.ValueExists("Scale"));
-    EXPECT_THROW(registry.ReadInteger("Scale"), ERegistryException);
-    EXPECT_THROW(registry.WriteInteger("Scale", 0), ERegistryException);
-    EXPECT_FALSE(TRegistry().OpenKey(SettingsKey, true));
-    std::ifstream kept(store_.Hive());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
-
-    fs::remove(store_.Hive());
-    ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
-    registry.WriteInteger("Scale", 1);
+    const std::string hive = FileText(store_.Hive());
     fs::permissions(store_.Hive(), fs::perms::owner_read);
     EXPECT_THROW(registry.WriteInteger("Scale", 0), ERegistryException);
     EXPECT_EQ(registry.ReadInteger("Scale"), 1);
+
+    // Nor one that holds no hive while it is read-only: it is not moved aside either.
+    WriteText(store_.Hive(), "damaged", fs::perms::owner_read);
+    EXPECT_THROW(registry.WriteInteger("Scale", 0), ERegistryException);
     EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
+
+    // A file the user may not read is no damaged one: it stays as it is, and so do its values.
+    WriteText(store_.Hive(), hive, fs::perms::owner_write);
+    GiveToUnprivilegedUser(store_.Root());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool refused = BecomeUnprivilegedUser() && TRegistry().OpenKey(SettingsKey, true) == false;
+        TRegistry other;
+        _exit(refused && !other.OpenKey(SettingsKey, false) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an unreadable hive could be opened";
+    fs::permissions(store_.Hive(), fs::perms::owner_read);
+    EXPECT_EQ(FileText(store_.Hive()), hive);
+    EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
+}
+
+TEST_F(RegistryStore, ClearsTheTemporariesOfKilledWritersAndNoFileOfTheUsers)
+{
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
+    const std::vector<std::string> users = {"user.reg.backup", "user.reg.zapas1", ".user.reg.tmp-1234567", "user.reg.tmp-abc123"};
+    for (const std::string& name : users)
+        WriteText(store_.Hive().parent_path() / name, "the user's own");
+    WriteText(store_.Hive().parent_path() / ".user.reg.tmp-Ab3x9Z", "left by a killed writer");
+    registry.WriteInteger("Scale", 1);
+    std::vector<std::string> expected = users;
+    expected.push_back("user.reg");
+    std::ranges::sort(expected);
+    std::vector<std::string> files = FilesBesideTheHive();
+    std::ranges::sort(files);
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNoValue)
@@ -156,17 +228,22 @@ TEST_F(RegistryStore, AWriterKilledAtAnyMomentLeavesTheOldHiveOrTheNewOne)
     EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
 }
 
-TEST_F(RegistryStore, TheMachinesRunKeyIsTheSystemsAutostartFolder)
+TEST_F(RegistryStore, TheMachinesRunKeyIsTheUsersAutostartFolder)
 {
+    // An entry of the system's folder is not the user's, and is neither read nor written.
+    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop", "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_FALSE(registry.OpenKey("Software\\Other", true)) << "no other machine-wide key exists";
     ASSERT_TRUE(registry.OpenKey(RunKey, true));
     EXPECT_FALSE(registry.ValueExists("pulvane"));
-    registry.WriteString("pulvane", "/opt/my pictures/pulvane");
-    EXPECT_TRUE(fs::exists(store_.AutostartEntry()));
+    // The store's form doubles every backslash; the entry runs the path itself.
+    registry.WriteString("pulvane", "/opt/my pictures/a\\\\b/pulvane");
     EXPECT_TRUE(registry.ValueExists("Pulvane"));
-    EXPECT_EQ(registry.ReadString("pulvane"), "/opt/my pictures/pulvane");
+    EXPECT_EQ(registry.ReadString("pulvane"), "/opt/my pictures/a\\\\b/pulvane");
+    EXPECT_NE(FileText(store_.AutostartEntry()).find("\nExec=" + DesktopEntryExec("/opt/my pictures/a\\b/pulvane") + "\n"),
+              std::string::npos);
+    EXPECT_EQ(FileText(store_.SystemAutostartFolder() / "pulvane.desktop"), "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     EXPECT_THROW(registry.WriteInteger("pulvane", 1), ERegistryException);
     EXPECT_THROW(registry.WriteString("../escape", "/bin/true"), ERegistryException);
     EXPECT_TRUE(registry.DeleteValue("pulvane"));
@@ -175,7 +252,7 @@ TEST_F(RegistryStore, TheMachinesRunKeyIsTheSystemsAutostartFolder)
 
     // Where the folder cannot be made, the key cannot be opened, as for a user without the right to it.
     fs::remove_all(store_.AutostartFolder());
-    std::ofstream(store_.AutostartFolder()) << "a file in the way";
+    WriteText(store_.AutostartFolder(), "a file in the way");
     TRegistry blocked;
     blocked.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_FALSE(blocked.OpenKey(RunKey, true));

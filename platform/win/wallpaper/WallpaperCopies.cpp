@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "platform/vcl/SysUtils.h"
@@ -14,8 +15,10 @@
 
 namespace {
 
-constexpr char CopyPrefix[] = "wallpaper-";
-constexpr char CopySuffix[] = ".png";
+// Hidden, and a name no user gives a file, so that clearing old copies never takes one of the user's.
+constexpr std::string_view CopyPrefix = ".wallpaper-copy-";
+constexpr std::string_view UniqueLetters = "XXXXXX";
+constexpr std::string_view CopySuffix = ".png";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -37,7 +40,8 @@ std::filesystem::path CopyFolder()
 bool IsCopy(const std::filesystem::path& file)
 {
     const std::string name = file.filename().string();
-    return name.starts_with(CopyPrefix) && name.ends_with(CopySuffix);
+    return name.size() == CopyPrefix.size() + UniqueLetters.size() + CopySuffix.size() && name.starts_with(CopyPrefix) &&
+           name.ends_with(CopySuffix);
 }
 
 } // namespace
@@ -51,8 +55,8 @@ std::string WriteFreshCopy(const TBitmap& picture)
         throw Exception("Cannot create " + folder.string() + ": " + error.message());
 
     // mkstemps makes the file itself, under a name no file in the folder has.
-    std::string path = (folder / (std::string(CopyPrefix) + "XXXXXX" + CopySuffix)).string();
-    const int descriptor = mkstemps(path.data(), sizeof CopySuffix - 1);
+    std::string path = (folder / (std::string(CopyPrefix) + std::string(UniqueLetters) + std::string(CopySuffix))).string();
+    const int descriptor = mkstemps(path.data(), static_cast<int>(CopySuffix.size()));
     if (descriptor < 0)
         throw Exception("Cannot create a wallpaper copy in " + folder.string());
     std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "wb"));
