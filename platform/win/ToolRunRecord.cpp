@@ -1,5 +1,7 @@
 #include "platform/win/ToolRunRecord.h"
 
+#include <utility>
+
 #include "platform/win/ToolRunner.h"
 
 namespace {
@@ -8,9 +10,9 @@ thread_local ToolRunRecord* OpenRecord = nullptr;
 
 } // namespace
 
-ToolRunRecord::ToolRunRecord() { OpenRecord = this; }
+ToolRunRecord::ToolRunRecord() : outer_(std::exchange(OpenRecord, this)) {}
 
-ToolRunRecord::~ToolRunRecord() { OpenRecord = nullptr; }
+ToolRunRecord::~ToolRunRecord() { OpenRecord = outer_; }
 
 void ToolRunRecord::Tell(const std::string& program, const ToolResult& result)
 {

@@ -6,7 +6,8 @@ struct ToolResult;
 
 // What the tools run on this thread came to while the record is open: the last one that succeeded and why
 // the last one that failed did. A desktop's setter answers only whether the desktop took the wallpaper; the
-// record tells the log which tool did it, or which one refused and how. Records do not nest.
+// record tells the log which tool did it, or which one refused and how. While a record is open inside
+// another, the runs go to the inner one alone.
 class ToolRunRecord {
 public:
     ToolRunRecord();
@@ -23,6 +24,7 @@ public:
     static void Tell(const std::string& program, const ToolResult& result);
 
 private:
+    ToolRunRecord* outer_;
     std::string lastSucceeded_;
     std::optional<std::string> lastFailure_;
 };

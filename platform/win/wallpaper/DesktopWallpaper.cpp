@@ -1,6 +1,7 @@
 #include "platform/win/wallpaper/DesktopWallpaper.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/ProgramLog.h"

@@ -116,10 +116,14 @@ TEST_F(ToolRun, ARecordKeepsTheLastToolThatSucceededAndWhyTheLastFailureFailed)
         EXPECT_EQ(record.LastFailure(), std::nullopt);
         RunTool({"works"});
         RunTool({"fails"});
-        RunTool({"missing"});
+        {
+            const ToolRunRecord inner;
+            RunTool({"missing"});
+            EXPECT_EQ(inner.LastFailure(), "missing was not found");
+        }
         RunTool({"works", "again"});
         EXPECT_EQ(record.LastSucceeded(), "works");
-        EXPECT_EQ(record.LastFailure(), "missing was not found");
+        EXPECT_EQ(record.LastFailure(), "fails exited with status 1: no such key");
     }
     // A run with no record open is kept nowhere, and the next record starts empty.
     RunTool({"fails"});
