@@ -1,6 +1,7 @@
 #include "compose/Wallpaper.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "calendar/DrawCalendar.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/FileReplace.h"
 #include "platform/vcl/FormLoader.h"
+#include "platform/vcl/ProgramLog.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/SystemParametersInfo.h"
 #include "platform/win/SystemMetrics.h"
@@ -59,9 +61,12 @@ AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile)
     wallpaper.SetWidth(GetSystemMetrics(SM_CXSCREEN));
     wallpaper.SetHeight(GetSystemMetrics(SM_CYSCREEN));
     const bool scale = FindComponent<TCheckBox>(window, "CBSkala")->Checked();
-    DrawPictureFile(&wallpaper, pictureFile, scale);
+    const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
     DrawCalendar(&window, &wallpaper);
     ReplaceFile(WallpaperFile, [&](const AnsiString& temporary) { wallpaper.SaveToFile(temporary); });
+    const AnsiString savedAs = std::filesystem::absolute(WallpaperFile).string();
+    LogLine(drawn ? "wallpaper from " + pictureFile + " saved as " + savedAs
+                  : "wallpaper of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");
     return WallpaperFile;
 }
 
@@ -75,7 +80,7 @@ void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale)
         canvas.Draw(CentredLeft(*wallpaper, picture->Width()), CentredTop(*wallpaper, picture->Height()), picture);
 }
 
-void DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale)
+bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale)
 {
     // A stretched picture covers every pixel, so the desktop colour is only needed where it does not show.
     if (!scale)
@@ -83,8 +88,10 @@ void DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool sca
     const SamplingPlan plan = [&](int width, int height) {
         return scale ? StretchedSampling(*wallpaper, width, height) : CentredSampling(*wallpaper, width, height);
     };
-    if (!PaintJpegFile(pictureFile, *wallpaper, plan))
-        FillWithDesktopColour(*wallpaper);
+    if (PaintJpegFile(pictureFile, *wallpaper, plan))
+        return true;
+    FillWithDesktopColour(*wallpaper);
+    return false;
 }
 
 void ApplyWallpaper(const AnsiString& fileName)

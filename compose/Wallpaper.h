@@ -4,7 +4,8 @@
 
 // Composes the wallpaper from the picture file (a name in the current folder) on a bitmap of the primary
 // screen's size, stretched or centred as the window's "Skalowanie" box says, with the window's calendar
-// options drawn on it, saves it as "tapeta.bmp" in the current folder and returns that name.
+// options drawn on it, saves it as "tapeta.bmp" in the current folder and returns that name. Says in the
+// program's log which picture the wallpaper was made from and where it was saved.
 AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile);
 
 // Fills the wallpaper with the desktop colour, then draws the picture stretched over all of it, or at its
@@ -12,8 +13,9 @@ AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile);
 void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale);
 
 // Draws the picture file as DrawPicture draws its decoded bitmap, decoding only the rows that show, straight
-// into the wallpaper. A file that cannot be decoded leaves the desktop colour, after its error is shown.
-void DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale);
+// into the wallpaper. A file that cannot be decoded leaves the desktop colour, after its error is shown, and
+// false is returned.
+bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale);
 
 // Makes the file the desktop's wallpaper, then lets the window repaint.
 void ApplyWallpaper(const AnsiString& fileName);

@@ -5,7 +5,7 @@
 
 #include <jerror.h>
 
-#include "platform/vcl/Application.h"
+#include "jpeg/PictureError.h"
 #include "platform/vcl/BmpFormat.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool TJpeg::WriteBmp(TStream* stream)
         for (JDIMENSION row = DecompressInfo->output_height; row-- > 0;)
             WriteOut(WholeImageRow(row, false), RowWidth);
     } catch (const Exception& error) {
-        Application->ShowException(error);
+        ShowPictureError(error, SourceName);
         written = false;
     }
     FinishDecompress();

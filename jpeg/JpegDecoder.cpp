@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "jpeg/JpegSkipping.h"
-#include "platform/vcl/Application.h"
+#include "jpeg/PictureError.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool TJpeg::Decode(const AnsiString& fileName)
         while (DecompressInfo->output_scanline < DecompressInfo->output_height)
             ReadRow(DecompressInfo->output_scanline);
     } catch (const Exception& error) {
-        Application->ShowException(error);
+        ShowPictureError(error, fileName);
         SourceFile.reset();
         return false;
     }
@@ -71,6 +71,7 @@ bool TJpeg::Decode(const AnsiString& fileName)
 void TJpeg::Start(const AnsiString& fileName, bool wholeImage)
 {
     jpeg_decompress_struct* info = DecompressInfo.get();
+    SourceName = fileName;
     OpenSource(fileName);
     Check(JpegStdioSource(info, SourceFile.get()));
     Check(JpegReadHeader(info));

@@ -56,6 +56,8 @@ protected:
     std::uint32_t NextRow = 0;
     std::int32_t PadBytes = 0;
     std::unique_ptr<std::FILE, FileCloser> SourceFile;
+    // The file being decoded, as it was named, for the messages about it.
+    AnsiString SourceName;
 
 private:
     void OpenSource(const AnsiString& fileName);

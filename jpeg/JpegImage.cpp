@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "jpeg/JpegPainter.h"
-#include "platform/vcl/Application.h"
+#include "jpeg/PictureError.h"
 #include "platform/vcl/Registration.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool PaintJpegFile(const AnsiString& fileName, TBitmap& target, const SamplingPl
     std::vector<Exception> errors;
     const bool painted = PaintKeepingErrors(fileName, target, plan, errors);
     for (const Exception& error : errors)
-        Application->ShowException(error);
+        ShowPictureError(error, fileName);
     return painted;
 }
 
@@ -78,7 +78,7 @@ void TJpegImage::SetFileName(const AnsiString& value)
             Picture()->Bitmap()->LoadFromStream(&stream);
     } catch (const Exception& error) {
         fileName_.clear();
-        Application->ShowException(error);
+        ShowPictureError(error, value);
     }
 }
 
@@ -93,7 +93,7 @@ void qvTJpegImage::TakeDecoded(const AnsiString& fileName, DecodedPicture decode
     if (decoded.Bitmap)
         Picture()->Bitmap()->Swap(*decoded.Bitmap);
     for (const Exception& error : decoded.Errors)
-        Application->ShowException(error);
+        ShowPictureError(error, fileName);
 }
 
 void Register() { RegisterComponents("Extra", {"TJpegImage"}); }

@@ -4,6 +4,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "ProgramLog.h"
 #include "platform/backend/Clock.h"
 
 namespace {
@@ -203,13 +204,30 @@ void TApplication::UpdateCursor()
     }
 }
 
-void TApplication::ShowException(const Exception& error)
+namespace {
+
+AnsiString WithFullStop(AnsiString text)
 {
-    AnsiString text = error.Message;
     if (!text.empty() && text.back() != '.')
         text += '.';
+    return text;
+}
+
+}  // namespace
+
+void TApplication::ShowException(const Exception& error)
+{
+    const AnsiString text = WithFullStop(error.Message);
     shownErrors_.push_back(text);
     Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
+}
+
+void TApplication::ShowException(const Exception& error, const AnsiString& subject)
+{
+    const AnsiString text = WithFullStop(error.Message);
+    LogLine(subject + ": " + text);
+    shownErrors_.push_back(text);
+    Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
 }
 
 void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }

@@ -40,6 +40,9 @@ public:
     // Reports an error to the user: its text with a full stop added where it has none, under the
     // application's title, with the error icon.
     void ShowException(const Exception& error);
+    // Reports an error about one file, named `subject`: the box's title is the application's title, " - "
+    // and the subject, and the same goes to standard error as one line of the program's log.
+    void ShowException(const Exception& error, const AnsiString& subject);
     // The error texts shown so far, oldest first, so that tests can read what the user was told.
     const std::vector<AnsiString>& ShownErrors() const { return shownErrors_; }
     void ClearShownErrors() { shownErrors_.clear(); }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/vcl/ProgramLog.h"
 #include "platform/win/wallpaper/DesktopWallpaper.h"
 
 bool SystemParametersInfoA(unsigned action, unsigned /*param*/, const AnsiString& file, unsigned /*flags*/)
@@ -12,7 +13,8 @@ bool SystemParametersInfoA(unsigned action, unsigned /*param*/, const AnsiString
     // A system call answers with its result and never raises an error, whatever went wrong.
     try {
         return SetDesktopWallpaper(std::filesystem::absolute(file).string());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogLine(std::string("the wallpaper was not set: ") + error.what());
         return false;
     }
 }

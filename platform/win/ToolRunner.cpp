@@ -9,11 +9,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <thread>
 #include <utility>
 
 #include "platform/vcl/FileDescriptor.h"
+#include "platform/win/ToolRunRecord.h"
 
 extern char** environ;
 
@@ -32,6 +36,21 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
+// A pipe from the tool: our end, what has been read from it, and the tool's end until the tool has it.
+struct ToolPipe {
+    FileDescriptor Ours;
+    FileDescriptor Theirs;
+    std::string& Collected;
+};
+
+std::optional<ToolPipe> MakePipe(std::string& collected)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return std::nullopt;
+    return ToolPipe{FileDescriptor(ends[0]), FileDescriptor(ends[1]), collected};
+}
+
 enum class ReadOutcome { Data, Nothing, End };
 
 // Appends to `output` what `pipe` holds: Data when there was some, Nothing when there is none yet, End
@@ -47,27 +66,44 @@ ReadOutcome ReadAvailable(int pipe, std::string& output)
     return got < 0 && (errno == EINTR || errno == EAGAIN) ? ReadOutcome::Nothing : ReadOutcome::End;
 }
 
-// Waits for the process behind `process` to exit, collecting its output meanwhile; false when the time
-// ran out first.
-bool AwaitExit(int process, FileDescriptor& output, std::string& collected, std::chrono::milliseconds timeLimit)
+// Waits for the process behind `process` to exit, collecting what it writes into the pipes meanwhile;
+// false when the time ran out first.
+bool AwaitExit(int process, std::span<ToolPipe> pipes, std::chrono::milliseconds timeLimit)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        pollfd watched[] = {{process, POLLIN, 0}, {output.Get(), POLLIN, 0}};
-        if (poll(watched, output.IsOpen() ? 2 : 1, static_cast<int>(left.count())) < 0 && errno != EINTR)
+        std::vector<pollfd> watched = {{process, POLLIN, 0}};
+        std::vector<ToolPipe*> open;
+        for (ToolPipe& pipe : pipes) {
+            if (pipe.Ours.IsOpen()) {
+                watched.push_back({pipe.Ours.Get(), POLLIN, 0});
+                open.push_back(&pipe);
+            }
+        }
+        if (poll(watched.data(), watched.size(), static_cast<int>(left.count())) < 0 && errno != EINTR)
             return false;
         if (watched[0].revents != 0)
             return true;
-        if (watched[1].revents != 0 && ReadAvailable(output.Get(), collected) == ReadOutcome::End)
-            output.Close();
+        for (std::size_t i = 0; i < open.size(); ++i)
+            if (watched[i + 1].revents != 0 && ReadAvailable(open[i]->Ours.Get(), open[i]->Collected) == ReadOutcome::End)
+                open[i]->Ours.Close();
     }
 }
 
-// Starts the program with its standard input read from /dev/null; -1 when it cannot start.
-pid_t Spawn(const std::vector<std::string>& arguments, SpawnActions& actions)
+// Takes only what the pipe holds now: a process the tool left behind may keep it open.
+void Drain(ToolPipe& pipe)
+{
+    if (pipe.Ours.IsOpen() && fcntl(pipe.Ours.Get(), F_SETFL, O_NONBLOCK) == 0) {
+        while (ReadAvailable(pipe.Ours.Get(), pipe.Collected) == ReadOutcome::Data) {
+        }
+    }
+}
+
+// Starts the program with its standard input read from /dev/null; the reason when it cannot start.
+std::pair<pid_t, int> Spawn(const std::vector<std::string>& arguments, SpawnActions& actions)
 {
     posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::vector<char*> argv;
@@ -75,9 +111,48 @@ pid_t Spawn(const std::vector<std::string>& arguments, SpawnActions& actions)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ) != 0)
-        return -1;
-    return child;
+    const int error = posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ);
+    return {error == 0 ? child : -1, error};
+}
+
+ToolResult Run(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit)
+{
+    ToolResult result;
+    std::optional<ToolPipe> output = MakePipe(result.Output);
+    std::optional<ToolPipe> errors = MakePipe(result.Errors);
+    if (!output || !errors) {
+        result.StartError = errno;
+        return result;
+    }
+    SpawnActions actions;
+    posix_spawn_file_actions_adddup2(actions.Get(), output->Theirs.Get(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(actions.Get(), errors->Theirs.Get(), STDERR_FILENO);
+    const auto [child, error] = Spawn(arguments, actions);
+    if (child < 0) {
+        result.StartError = error;
+        return result;
+    }
+    result.Started = true;
+    ToolPipe pipes[] = {std::move(*output), std::move(*errors)};
+    for (ToolPipe& pipe : pipes)
+        pipe.Theirs.Close();
+
+    // A descriptor of the process to wait on together with its output. Debian 12's C library declares
+    // pidfd_open for C alone, so it is asked for directly.
+    const FileDescriptor process(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
+    const bool exited = process.IsOpen() && AwaitExit(process.Get(), pipes, timeLimit);
+    if (!exited)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // What it wrote just before exiting is still in the pipes.
+    for (ToolPipe& pipe : pipes)
+        Drain(pipe);
+    result.TimedOut = !exited;
+    if (exited && WIFEXITED(status))
+        result.ExitCode = WEXITSTATUS(status);
+    return result;
 }
 
 } // namespace
@@ -91,40 +166,26 @@ std::vector<std::string> ToolResult::Lines() const
     return lines;
 }
 
+std::string ToolResult::Failure(const std::string& program) const
+{
+    if (!Started)
+        return StartError == ENOENT ? program + " was not found"
+                                    : program + " could not be started: " + std::strerror(StartError);
+    if (TimedOut)
+        return program + " timed out and was stopped";
+    if (ExitCode < 0)
+        return program + " was ended by a signal";
+    const std::string failure = program + " exited with status " + std::to_string(ExitCode);
+    const std::string firstLine = Errors.substr(0, Errors.find('\n'));
+    return firstLine.empty() ? failure : failure + ": " + firstLine;
+}
+
 ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit)
 {
-    ToolResult result;
-    int ends[2];
-    if (arguments.empty() || pipe2(ends, O_CLOEXEC) != 0)
-        return result;
-    FileDescriptor output(ends[0]);
-    FileDescriptor childOutput(ends[1]);
-
-    SpawnActions actions;
-    posix_spawn_file_actions_adddup2(actions.Get(), childOutput.Get(), STDOUT_FILENO);
-    const pid_t child = Spawn(arguments, actions);
-    if (child < 0)
-        return result;
-    result.Started = true;
-    childOutput.Close();
-
-    // A descriptor of the process to wait on together with its output. Debian 12's C library declares
-    // pidfd_open for C alone, so it is asked for directly.
-    const FileDescriptor process(static_cast<int>(syscall(SYS_pidfd_open, child, 0)));
-    const bool exited = process.IsOpen() && AwaitExit(process.Get(), output, result.Output, timeLimit);
-    if (!exited)
-        kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    // What it wrote just before exiting is still in the pipe; a process it left behind may keep the pipe
-    // open, so take only what is there.
-    if (output.IsOpen() && fcntl(output.Get(), F_SETFL, O_NONBLOCK) == 0) {
-        while (ReadAvailable(output.Get(), result.Output) == ReadOutcome::Data) {
-        }
-    }
-    if (exited && WIFEXITED(status))
-        result.ExitCode = WEXITSTATUS(status);
+    if (arguments.empty())
+        return {};
+    ToolResult result = Run(arguments, timeLimit);
+    ToolRunRecord::Tell(arguments.front(), result);
     return result;
 }
 
@@ -133,7 +194,7 @@ bool StartTool(const std::vector<std::string>& arguments)
     if (arguments.empty())
         return false;
     SpawnActions actions;
-    const pid_t child = Spawn(arguments, actions);
+    const pid_t child = Spawn(arguments, actions).first;
     if (child < 0)
         return false;
     // Reaped by a thread of its own, so that it leaves no zombie however long it runs.

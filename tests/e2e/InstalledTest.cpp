@@ -149,7 +149,7 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
     const struct {
         std::vector<std::string> Arguments;
         int ExitCode;
-    } refused[] = {{{"--help"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
+    } refused[] = {{{"--frobnicate"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
     for (const auto& test : refused) {
         std::vector<std::string> command = {(Prefix() / "bin/pulvane").string()};
         command.insert(command.end(), test.Arguments.begin(), test.Arguments.end());

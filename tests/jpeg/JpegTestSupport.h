@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Bitmap.h"
 #include "tests/CaseName.h"
@@ -13,9 +16,17 @@
 #include "tests/support/ReferenceDecoder.h"
 #include "tests/support/TempFolder.h"
 
-// What every JPEG test starts from: no error shown yet, and a folder of its own for its files.
+// What every JPEG test starts from: no error shown yet, a window without a display whose message boxes the
+// test reads, and a folder of its own for its files.
 struct JpegTestBase {
-    JpegTestBase() { Application->ClearShownErrors(); }
+    JpegTestBase()
+    {
+        auto headless = std::make_unique<backend::HeadlessBackend>();
+        Boxes = headless.get();
+        Application->SetBackend(std::move(headless));
+        Application->ClearShownErrors();
+    }
+    ~JpegTestBase() { Application->SetBackend(nullptr); }
 
     // Writing and reading fixtures closes their files, so any file open beyond those held at the start was
     // left open by the code under test.
@@ -27,6 +38,7 @@ struct JpegTestBase {
     }
 
     TempFolder Folder;
+    backend::HeadlessBackend* Boxes;
 
 private:
     int openFilesAtStart_ = OpenFileCount();
@@ -41,14 +53,25 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.Name; }
 };
 
-// Assigns the case's file to the control and checks that exactly the case's error was shown, that the
-// control's picture was not touched and that no file was left open. Returns the name assigned.
+// Assigns the case's file to the control and checks that exactly the case's error was shown, in a box whose
+// title names the picture and as one line of the log on standard error, that the control's picture was not
+// touched and that no file was left open. Returns the name assigned.
 template <class Control>
 std::string ExpectAssignmentFails(Control& image, const JpegTestBase& test, const FailureCase& failure)
 {
     const std::string path = failure.MakeFile(test.Folder);
+    testing::internal::CaptureStderr();
     image.SetFileName(path);
+    const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Application->ShownErrors(), std::vector<AnsiString>{failure.ShownError});
+    const std::string picture = std::filesystem::path(path).filename();
+    const auto& boxes = test.Boxes->Messages();
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty()) {
+        EXPECT_EQ(boxes[0].Title, "Pulvane - " + picture);
+    }
+    EXPECT_NE(("\n" + written).find("\npulvane: " + picture + ": " + failure.ShownError + "\n"), std::string::npos)
+        << "not one line of standard error: " << written;
     EXPECT_EQ(image.Picture()->Graphic(), nullptr);
     test.ExpectNoFileLeftOpen();
     return path;

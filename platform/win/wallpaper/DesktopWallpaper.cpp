@@ -1,6 +1,11 @@
 #include "platform/win/wallpaper/DesktopWallpaper.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/ProgramLog.h"
+#include "platform/win/ToolRunRecord.h"
 #include "platform/win/wallpaper/DesktopSession.h"
 #include "platform/win/wallpaper/DesktopSetters.h"
 #include "platform/win/wallpaper/WallpaperCopies.h"
@@ -10,22 +15,58 @@ namespace {
 
 using DesktopSetter = bool (*)(const std::string& picture);
 
-DesktopSetter SetterFor(Desktop desktop)
+// How each desktop is named in the log, and how it takes a picture file; bare X11 takes a bitmap instead.
+struct DesktopWay {
+    const char* Name;
+    DesktopSetter Setter;
+};
+
+DesktopWay WayOf(Desktop desktop)
 {
     switch (desktop) {
-    case Desktop::Gnome: return SetGnomeWallpaper;
-    case Desktop::Cinnamon: return SetCinnamonWallpaper;
-    case Desktop::Mate: return SetMateWallpaper;
-    case Desktop::Xfce: return SetXfceWallpaper;
-    case Desktop::Kde: return SetKdeWallpaper;
-    case Desktop::Lxqt: return SetLxqtWallpaper;
-    case Desktop::Lxde: return SetLxdeWallpaper;
-    case Desktop::Sway: return SetSwayWallpaper;
-    case Desktop::Hyprland: return SetHyprlandWallpaper;
-    case Desktop::X11:
+    case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper};
+    case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper};
+    case Desktop::Mate: return {"MATE", SetMateWallpaper};
+    case Desktop::Xfce: return {"Xfce", SetXfceWallpaper};
+    case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
+    case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
+    case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
+    case Desktop::Sway: return {"sway", SetSwayWallpaper};
+    case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper};
+    case Desktop::X11: return {"X11 window manager", nullptr};
     case Desktop::None: break;
     }
-    return nullptr;
+    return {nullptr, nullptr};
+}
+
+void LogNoDesktop()
+{
+    const char* named = std::getenv("XDG_CURRENT_DESKTOP");
+    LogLine(std::string("no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is ") +
+            (named && *named ? "\"" + std::string(named) + "\")" : "not set)"));
+}
+
+// One line for the outcome: the tool that set the wallpaper, or why the desktop refused it.
+void LogOutcome(const char* desktop, bool taken, const std::string& how, const std::optional<std::string>& refusal)
+{
+    const std::string named = std::string("desktop ") + desktop;
+    if (taken)
+        LogLine(named + ", wallpaper set " + how);
+    else
+        LogLine(named + " refused the wallpaper" + (refusal ? ": " + *refusal : std::string()));
+}
+
+// Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it;
+// where the desktop refused, it may still show any of the earlier copies, so all of them stay.
+bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture)
+{
+    const std::string copy = WriteFreshCopy(picture);
+    const ToolRunRecord record;
+    const bool taken = way.Setter(copy);
+    LogOutcome(way.Name, taken, "by " + record.LastSucceeded(), record.LastFailure());
+    if (taken)
+        RemoveCopiesExcept(copy);
+    return taken;
 }
 
 } // namespace
@@ -33,17 +74,17 @@ DesktopSetter SetterFor(Desktop desktop)
 bool SetDesktopWallpaper(const std::string& file)
 {
     const Desktop desktop = DetectDesktop();
-    if (desktop == Desktop::None)
+    if (desktop == Desktop::None) {
+        LogNoDesktop();
         return false;
+    }
     TBitmap picture;
     picture.LoadFromFile(file);
-    if (desktop == Desktop::X11)
-        return SetRootWindowPixmap(picture);
-
-    const std::string copy = WriteFreshCopy(picture);
-    // Where the desktop refused, it may still show any of the earlier copies, so all of them stay.
-    if (!SetterFor(desktop)(copy))
-        return false;
-    RemoveCopiesExcept(copy);
-    return true;
+    const DesktopWay way = WayOf(desktop);
+    if (way.Setter)
+        return SetThroughCopy(way, picture);
+    const bool taken = SetRootWindowPixmap(picture);
+    LogOutcome(way.Name, taken, "as the root window's background",
+               std::string("the X display could not be opened or refused the root window's background"));
+    return taken;
 }

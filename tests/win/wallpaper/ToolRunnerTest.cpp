@@ -1,8 +1,8 @@
 #include "platform/win/ToolRunner.h"
+#include "platform/win/ToolRunRecord.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 
 #include "tests/support/InTempFolder.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ShellTool.h"
 
 namespace {
 
@@ -18,12 +19,7 @@ class ToolRun : public InTempFolder {
 protected:
     ToolRun() { environment_.Set("PATH", folder_.Path()); }
 
-    void AddProgram(const std::string& name, const std::string& body) const
-    {
-        const std::string path = folder_.PathOf(name);
-        std::ofstream(path) << "#!/bin/sh\n" << body;
-        chmod(path.c_str(), 0755);
-    }
+    void AddProgram(const std::string& name, const std::string& body) const { WriteShellTool(folder_.PathOf(name), body); }
 
     ScopedEnvironment environment_;
 };
@@ -78,6 +74,61 @@ TEST_F(ToolRun, OutputLargerThanThePipeHoldsIsCollectedWhole)
     const std::vector<std::string> lines = result.Lines();
     ASSERT_EQ(lines.size(), 20000u);
     EXPECT_EQ(lines.back(), "19999 line of output");
+}
+
+// What the log says of a tool that did not do its work; its error output is kept, never passed on to ours.
+TEST_F(ToolRun, SaysWhyARunFailed)
+{
+    AddProgram("complains", "echo 'first complaint' >&2\necho 'second complaint' >&2\nexit 4\n");
+    AddProgram("quiet", "exit 3\n");
+    AddProgram("killed", "kill -9 $$\n");
+    AddProgram("hangs", "exec /bin/sleep 30\n");
+    std::ofstream(folder_.PathOf("not-executable")) << "#!/bin/sh\n";
+    const struct {
+        const char* Program;
+        std::string Failure;
+    } cases[] = {
+        {"complains", "complains exited with status 4: first complaint"},
+        {"quiet", "quiet exited with status 3"},
+        {"killed", "killed was ended by a signal"},
+        {"hangs", "hangs timed out and was stopped"},
+        {"no-such-tool", "no-such-tool was not found"},
+        {"not-executable", "not-executable could not be started: Permission denied"},
+    };
+    for (const auto& test : cases) {
+        testing::internal::CaptureStderr();
+        const ToolResult result = RunTool({test.Program}, std::chrono::milliseconds(500));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << test.Program;
+        EXPECT_FALSE(result.Succeeded()) << test.Program;
+        EXPECT_EQ(result.Failure(test.Program), test.Failure);
+    }
+    EXPECT_EQ(RunTool({"complains"}).Errors, "first complaint\nsecond complaint\n");
+}
+
+TEST_F(ToolRun, ARecordKeepsTheLastToolThatSucceededAndWhyTheLastFailureFailed)
+{
+    AddProgram("works", "exit 0\n");
+    AddProgram("fails", "echo 'no such key' >&2\nexit 1\n");
+    RunTool({"fails"});
+    {
+        const ToolRunRecord record;
+        EXPECT_EQ(record.LastSucceeded(), "");
+        EXPECT_EQ(record.LastFailure(), std::nullopt);
+        RunTool({"works"});
+        RunTool({"fails"});
+        {
+            const ToolRunRecord inner;
+            RunTool({"missing"});
+            EXPECT_EQ(inner.LastFailure(), "missing was not found");
+        }
+        RunTool({"works", "again"});
+        EXPECT_EQ(record.LastSucceeded(), "works");
+        EXPECT_EQ(record.LastFailure(), "fails exited with status 1: no such key");
+    }
+    // A run with no record open is kept nowhere, and the next record starts empty.
+    RunTool({"fails"});
+    const ToolRunRecord next;
+    EXPECT_EQ(next.LastFailure(), std::nullopt);
 }
 
 } // namespace
