@@ -4,7 +4,9 @@
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
+#include "platform/backend/NamedDisplays.h"
 #include "platform/backend/SdlEvents.h"
+#include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -20,11 +22,6 @@
 namespace backend {
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // In the order of Cursor.
 constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
                                                         SDL_SYSTEM_CURSOR_WAITARROW};
@@ -32,24 +29,6 @@ constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW,
 [[noreturn]] void ThrowSdlError(const std::string& what)
 {
     throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
-// Lends the frame's pixels to SDL without copying them; SDL only reads from a surface it blits.
-SurfaceHandle WrapFrame(Frame frame)
-{
-    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Pixels), frame.Width,
-                                                            frame.Height, 32, frame.Width * 4,
-                                                            SDL_PIXELFORMAT_RGB888));
-}
-
-// Draws a frame of window pixels.
-void Draw(SDL_Window* window, Frame frame)
-{
-    SDL_Surface* const client = SDL_GetWindowSurface(window);  // owned by the window
-    const SurfaceHandle source = WrapFrame(frame);
-    if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
-        SDL_UpdateWindowSurface(window) != 0)
-        ThrowSdlError("Cannot draw the window");
 }
 
 // The window that an input or window event belongs to; 0 for events of no window.
@@ -70,6 +49,19 @@ Uint32 WindowOf(const SDL_Event& event)
 // Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
+// A Wayland compositor learns that a window's size is fixed from its smallest and largest sizes being equal,
+// and floats such a window at that size (sway does) instead of tiling it. SDL sends them for a window of
+// fixed size only when they change after it is shown, so this comes after SDL_ShowWindow and before the first
+// frame, which maps the window. The smallest is let go first so that SDL never holds a size between bounds
+// that cross.
+void FixWaylandSize(SDL_Window* window, int width, int height)
+{
+    SDL_SetWindowMinimumSize(window, 1, 1);
+    SDL_SetWindowMaximumSize(window, width, height);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowMinimumSize(window, width, height);
+}
+
 // The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
 // out; a span longer than the whole starts at low.
 int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
@@ -78,9 +70,13 @@ int KeepInside(int wanted, int length, int low, int high) { return std::max(low,
 
 SdlBackend::Video::Video()
 {
-    // Only the display that the environment names will do: where it cannot be reached SDL would settle for an
-    // invisible offscreen window. SDL_VIDEODRIVER in the environment still wins over this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Only the displays that the environment names will do: where they cannot be reached SDL would settle for
+    // an invisible offscreen window. SDL_VIDEODRIVER in the environment still wins over this.
+    const NamedDisplays displays = NamedDisplays::FromEnvironment();
+    const std::string drivers = displays.VideoDrivers();
+    if (drivers.empty())
+        throw std::runtime_error(displays.WhyNoneOpens("no display is named"));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // A small dialog must neither turn the compositor off nor keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -94,7 +90,7 @@ SdlBackend::Video::Video()
     LetWakeupsOfClosedWindowsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
-        const std::runtime_error failure(std::string("Cannot open a window on the display: ") + SDL_GetError());
+        const std::runtime_error failure(displays.WhyNoneOpens(SDL_GetError()));
         SDL_Quit();
         throw failure;
     }
@@ -126,6 +122,7 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
                                    clientWidth * scale_, clientHeight * scale_, SDL_WINDOW_HIDDEN));
     if (!window_)
         ThrowSdlError("Cannot open the window");
+    windowPainter_ = std::make_unique<SdlWindowPainter>(window_.get(), !IsX11());
     // A new X window shows the pointer of the window under it, often the root's cross, until a shape is set;
     // the program takes it that a new window shows the arrow.
     SetCursor(Cursor::Arrow);
@@ -134,6 +131,8 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
             SDL_SetWindowIcon(window_.get(), iconSurface.get());
     CentreWithItsFrame(window_.get());
     SDL_ShowWindow(window_.get());
+    if (!IsX11())
+        FixWaylandSize(window_.get(), clientWidth * scale_, clientHeight * scale_);
 }
 
 void SdlBackend::ResizeClient(Frame frame)
@@ -145,20 +144,24 @@ void SdlBackend::ResizeClient(Frame frame)
     const X11FrameBackground background(window_.get(), picture);
     // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
     // its place, so that its top edge stays where it was.
-    SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
-    Draw(window_.get(), picture);
+    if (IsX11())
+        SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
+    else
+        FixWaylandSize(window_.get(), picture.Width, picture.Height);
+    windowPainter_->Draw(picture);
 }
 
 void SdlBackend::CloseWindow()
 {
-    tooltip_.reset();
+    HideTooltip();
+    windowPainter_.reset();
     window_.reset();
 }
 
 void SdlBackend::Present(Frame frame)
 {
     if (window_ && !frame.IsEmpty())
-        Draw(window_.get(), EnlargedFrame(frame, scale_).AsFrame());
+        windowPainter_->Draw(EnlargedFrame(frame, scale_).AsFrame());
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -177,12 +180,12 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 continue;
             }
         }
-        // Only the main window takes input. The tip is drawn again when it is uncovered; its surface still
+        // Only the main window takes input. The tip is drawn again when it is uncovered; its painter still
         // holds the picture.
         if (const Uint32 from = WindowOf(event); window_ && from != 0 && from != SDL_GetWindowID(window_.get())) {
-            if (tooltip_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
+            if (tooltipPainter_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                SDL_UpdateWindowSurface(tooltip_.get());
+                tooltipPainter_->Repeat();
             continue;
         }
         if (std::optional<Event> translated = TranslateSdlEvent(event, scale_))
@@ -194,7 +197,7 @@ void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<s
 
 void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
 {
-    tooltip_.reset();
+    HideTooltip();
     if (!window_ || frame.IsEmpty())
         return;
     int windowLeft = 0;
@@ -215,18 +218,28 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
                                     SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
+    tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), !IsX11());
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());
-    Draw(tooltip_.get(), picture);
+    tooltipPainter_->Draw(picture);
 }
 
-void SdlBackend::HideTooltip() { tooltip_.reset(); }
+void SdlBackend::HideTooltip()
+{
+    tooltipPainter_.reset();
+    tooltip_.reset();
+}
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {
     const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
-        EchoMessage(title, text, kind);
+    {
+        const SignalsDuringBox endAtOnce;
+        // A signal that came just before has queued its Quit: the program is ending, and a box would keep it.
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT) || SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
+            EchoMessage(title, text, kind);
+    }
     // The box is modal: presses and keys that reached the window while it was open were not meant for it.
     // Releases still come, so that no control stays pressed.
     SDL_PumpEvents();

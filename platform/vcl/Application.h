@@ -19,7 +19,9 @@ public:
 
     AnsiString Title = "Pulvane";
 
-    void Initialize() {}
+    // Opens the display the environment names, so that one that cannot be opened ends the program before
+    // anything is shown or written; throws std::runtime_error naming it and the reason.
+    void Initialize() { Backend(); }
     // Creates the main form, which runs its OnCreate, and stores it in the given variable.
     template <class Form>
     void CreateForm(Form*& variable)
@@ -40,6 +42,8 @@ public:
     // Reports an error to the user: its text with a full stop added where it has none, under the
     // application's title, with the error icon.
     void ShowException(const Exception& error);
+    // Any other error that reaches the loop is shown the same way, with its own text.
+    void ShowException(const std::exception& error);
     // The error texts shown so far, oldest first, so that tests can read what the user was told.
     const std::vector<AnsiString>& ShownErrors() const { return shownErrors_; }
     void ClearShownErrors() { shownErrors_.clear(); }
