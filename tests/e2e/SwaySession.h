@@ -1,0 +1,51 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/PngFile.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
+
+// A headless sway compositor for one test: no X server (no Xwayland), rendering in software, one output of
+// the size given. Sway refuses to run as root, so the session belongs to an unprivileged user: the test's own,
+// or where the test runs as root, a system user that the session makes for itself. The session has a home
+// and a runtime folder of its own (0700, the user's own); its programs and tools run as its user.
+class SwaySession {
+public:
+    SwaySession(int width, int height);
+    ~SwaySession();
+    SwaySession(const SwaySession&) = delete;
+    SwaySession& operator=(const SwaySession&) = delete;
+
+    // Why the session did not start; empty while it runs.
+    const std::string& Problem() const { return problem_; }
+
+    // Makes a folder and everything in it the session user's, so that its programs may write there.
+    void HandOver(const std::string& folder) const;
+    // Starts a program as the session's user in the folder, with the session's variables and the extra
+    // changes of the environment ("NAME=value" sets, a bare "NAME" removes).
+    pid_t Start(const std::string& program, const std::string& folder, const std::vector<std::string>& extra) const;
+    // Runs a tool of the session (swaymsg, grim) as its user to the end.
+    ProgramResult Run(const std::vector<std::string>& arguments) const;
+    // The output as grim shows it; empty when it cannot be taken.
+    PngPixels Shoot() const;
+    // The type and the size of the window with that title as sway holds it ("floating_con 115 216"); empty
+    // while there is none.
+    std::string WindowLayout(const std::string& title) const;
+
+private:
+    // The environment changes that put a program into the session.
+    std::vector<std::string> SessionVariables() const;
+    // The command that runs what follows it as the session's user; nothing where the test is that user.
+    std::vector<std::string> AsUser() const;
+
+    TempFolder folder_;  // home/, run/ and the compositor's configuration
+    std::string problem_;
+    uid_t user_ = 0;
+    gid_t group_ = 0;
+    pid_t compositor_ = -1;
+    std::string waylandDisplay_;
+    std::string swaySocket_;
+};
