@@ -49,6 +49,10 @@ Uint32 WindowOf(const SDL_Event& event)
 // Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
+// On Wayland the renderer draws through GL; a window made for GL from the start is not made anew for it, which
+// SDL does badly for a tip (its popup is left without a place).
+Uint32 RendererFlags() { return IsX11() ? 0 : SDL_WINDOW_OPENGL; }
+
 // A Wayland compositor learns that a window's size is fixed from its smallest and largest sizes being equal,
 // and floats such a window at that size (sway does) instead of tiling it. SDL sends them for a window of
 // fixed size only when they change after it is shown, so this comes after SDL_ShowWindow and before the first
@@ -119,7 +123,8 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   clientWidth * scale_, clientHeight * scale_, SDL_WINDOW_HIDDEN));
+                                   clientWidth * scale_, clientHeight * scale_,
+                                   SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!window_)
         ThrowSdlError("Cannot open the window");
     windowPainter_ = std::make_unique<SdlWindowPainter>(window_.get(), !IsX11());
@@ -200,6 +205,10 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     HideTooltip();
     if (!window_ || frame.IsEmpty())
         return;
+    // On Wayland SDL makes the tip a popup of the window that has the keyboard; with none (a session without
+    // a keyboard, or the window not focused) the compositor refuses the popup and ends the connection.
+    if (!IsX11() && SDL_GetKeyboardFocus() != window_.get())
+        return;
     int windowLeft = 0;
     int windowTop = 0;
     SDL_GetWindowPosition(window_.get(), &windowLeft, &windowTop);
@@ -215,10 +224,12 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     // focus back where it had it.
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
     tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
-                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
+                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                                        SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
     tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), !IsX11());
+    SDL_ShowWindow(tooltip_.get());
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());
     tooltipPainter_->Draw(picture);

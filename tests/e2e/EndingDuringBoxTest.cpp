@@ -34,7 +34,7 @@ protected:
     std::set<std::string> WrittenFiles() const
     {
         std::set<std::string> names;
-        for (const fs::path folder : {fs::path(folder_.Path()), fs::path(folder_.PathOf(".config/pulvane"))})
+        for (const fs::path& folder : {fs::path(folder_.Path()), fs::path(folder_.PathOf(".config/pulvane"))})
             for (const auto& file : fs::directory_iterator(folder))
                 if (file.is_regular_file())
                     names.insert(file.path().string());

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/e2e/X11Session.h"
 #include "tests/support/WaitFor.h"
@@ -30,6 +31,18 @@ const passwd* SessionUser()
     return getpwnam(sessionUser);
 }
 
+// Starts the command with its standard output and error going to the file, where a failing test can look.
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const pid_t started = StartProgram(command, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
+
 }  // namespace
 
 SwaySession::SwaySession(int width, int height)
@@ -49,7 +62,9 @@ SwaySession::SwaySession(int width, int height)
     fs::create_directory(folder_.PathOf("run"));
     fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
     std::ofstream(folder_.PathOf("config")) << "output * mode " << width << 'x' << height << " position 0 0\n"
-                                            << "output * bg #000000 solid_color\n";
+                                            << "output * bg #000000 solid_color\n"
+                                            // The pointer is drawn into screenshots; it hides when it rests.
+                                            << "seat * hide_cursor 100\n";
     HandOver(folder_.Path());
 
     std::vector<std::string> command = AsUser();
@@ -65,14 +80,8 @@ SwaySession::SwaySession(int width, int height)
                                            "-c",
                                            folder_.PathOf("config")};
     command.insert(command.end(), sway.begin(), sway.end());
-    // Its log goes beside the configuration, where a failing test can be looked into.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     const std::string log = folder_.PathOf("sway.log");
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-    compositor_ = StartProgram(command, actions);
-    posix_spawn_file_actions_destroy(&actions);
+    compositor_ = StartWritingTo(command, log);
 
     // Sway names its sockets in the runtime folder once it listens on them.
     const bool listening = WaitFor(
@@ -88,11 +97,26 @@ SwaySession::SwaySession(int width, int height)
                    Run({"swaymsg", "-t", "get_version"}).ExitCode == 0;
         },
         30);
-    if (!listening)
+    if (!listening) {
         problem_ = "sway did not start: " + FileText(log);
+        return;
+    }
+    GiveTheSeatAPointer();
 }
 
-SwaySession::~SwaySession() { Stop(compositor_); }
+SwaySession::~SwaySession()
+{
+    Stop(pointer_);
+    Stop(compositor_);
+}
+
+void SwaySession::GiveTheSeatAPointer()
+{
+    const std::string said = folder_.PathOf("pointer.txt");
+    pointer_ = StartWritingTo(InSession({PULVANE_HOLD_POINTER}), said);
+    if (!WaitFor([&] { return FileText(said).find("ready") != std::string::npos; }, 30))
+        problem_ = "the seat got no pointer: " + FileText(said);
+}
 
 void SwaySession::HandOver(const std::string& folder) const
 {
@@ -128,14 +152,19 @@ pid_t SwaySession::Start(const std::string& program, const std::string& folder,
     return StartInFolder(command.front(), folder, environment, {command.begin() + 1, command.end()});
 }
 
+std::vector<std::string> SwaySession::InSession(const std::vector<std::string>& command) const
+{
+    std::vector<std::string> words = AsUser();
+    words.push_back("env");
+    for (const std::string& variable : SessionVariables())
+        words.push_back(variable);
+    words.insert(words.end(), command.begin(), command.end());
+    return words;
+}
+
 ProgramResult SwaySession::Run(const std::vector<std::string>& arguments) const
 {
-    std::vector<std::string> command = AsUser();
-    command.push_back("env");
-    for (const std::string& variable : SessionVariables())
-        command.push_back(variable);
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return RunProgram(command);
+    return RunProgram(InSession(arguments));
 }
 
 PngPixels SwaySession::Shoot() const
@@ -147,16 +176,27 @@ PngPixels SwaySession::Shoot() const
     return ReadPng(shot);
 }
 
-std::string SwaySession::WindowLayout(const std::string& title) const
+std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
 {
     const std::string tree = folder_.PathOf("tree.json");
     std::ofstream(tree) << Run({"swaymsg", "-t", "get_tree"}).Output;
-    std::string layout = RunProgram({"jq", "-r", "--arg", "title", title,
-                                     ".. | objects | select(.name? == $title) | "
-                                     "\"\\(.type) \\(.window_rect.width) \\(.window_rect.height)\"",
-                                     tree})
-                             .Output;
-    while (!layout.empty() && layout.back() == '\n')
-        layout.pop_back();
-    return layout;
+    std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
+                                         ".. | objects | select(.name? == $title) | \"\\(.type) "
+                                         "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
+                                         "\\(.window_rect.width) \\(.window_rect.height)\"",
+                                         tree})
+                                 .Output);
+    Window window;
+    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height))
+        return std::nullopt;
+    return window;
+}
+
+void SwaySession::ClickAt(int x, int y, int clicks) const
+{
+    // One message, so that sway sends the presses of a double click close enough together.
+    std::string commands = "seat - cursor set " + std::to_string(x) + " " + std::to_string(y);
+    for (int click = 0; click < clicks; ++click)
+        commands += ", seat - cursor press button1, seat - cursor release button1";
+    Run({"swaymsg", commands});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 // A headless sway compositor for one test: no X server (no Xwayland), rendering in software, one output of
 // the size given. Sway refuses to run as root, so the session belongs to an unprivileged user: the test's own,
 // or where the test runs as root, a system user that the session makes for itself. The session has a home
-// and a runtime folder of its own (0700, the user's own); its programs and tools run as its user.
+// and a runtime folder of its own (0700, the user's own); its programs and tools run as its user. Its seat
+// has a pointer, so that clicks sent through sway's own commands reach the windows.
 class SwaySession {
 public:
     SwaySession(int width, int height);
@@ -31,13 +33,28 @@ public:
     ProgramResult Run(const std::vector<std::string>& arguments) const;
     // The output as grim shows it; empty when it cannot be taken.
     PngPixels Shoot() const;
-    // The type and the size of the window with that title as sway holds it ("floating_con 115 216"); empty
-    // while there is none.
-    std::string WindowLayout(const std::string& title) const;
+    // A window as sway holds it: its kind ("floating_con" or "con" for a tiled one) and its client area on
+    // the output.
+    struct Window {
+        std::string Kind;
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    // The window with that title; nothing while there is none.
+    std::optional<Window> FindWindow(const std::string& title) const;
+    // Clicks the left button at a point of the output, twice for a double click.
+    void ClickAt(int x, int y, int clicks = 1) const;
 
 private:
+    // Starts the tool that holds a pointer on the seat, which a headless compositor has not got, so that
+    // clicks reach the windows.
+    void GiveTheSeatAPointer();
     // The environment changes that put a program into the session.
     std::vector<std::string> SessionVariables() const;
+    // The command run as the session's user with the session's variables.
+    std::vector<std::string> InSession(const std::vector<std::string>& command) const;
     // The command that runs what follows it as the session's user; nothing where the test is that user.
     std::vector<std::string> AsUser() const;
 
@@ -46,6 +63,7 @@ private:
     uid_t user_ = 0;
     gid_t group_ = 0;
     pid_t compositor_ = -1;
+    pid_t pointer_ = -1;  // the tool that gives the seat its pointer
     std::string waylandDisplay_;
     std::string swaySocket_;
 };
