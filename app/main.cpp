@@ -1,7 +1,12 @@
 #include "app/pulvane_c.h"
 #include "platform/vcl/Application.h"
 
-int main()
+#include <iostream>
+
+namespace {
+
+// The framework's entry: an Exception out of its steps is shown in the error box.
+void RunApplication()
 {
     try {
         Application->Initialize();
@@ -9,6 +14,20 @@ int main()
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    // The last resort, for what no box can show: a display that cannot be opened, or an error while
+    // showing another one.
+    try {
+        RunApplication();
+    } catch (const std::exception& error) {
+        std::cerr << "pulvane: " << error.what() << '\n';
+        return 1;
     }
     return 0;
 }

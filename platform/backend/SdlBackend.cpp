@@ -4,8 +4,10 @@
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
+#include "platform/backend/NamedDisplays.h"
 #include "platform/backend/SdlEvents.h"
 #include "platform/backend/SdlWorkArea.h"
+#include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -21,11 +23,6 @@
 namespace backend {
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 // In the order of Cursor.
 constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
                                                         SDL_SYSTEM_CURSOR_WAITARROW};
@@ -33,24 +30,6 @@ constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW,
 [[noreturn]] void ThrowSdlError(const std::string& what)
 {
     throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
-// Lends the frame's pixels to SDL without copying them; SDL only reads from a surface it blits.
-SurfaceHandle WrapFrame(Frame frame)
-{
-    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Pixels), frame.Width,
-                                                            frame.Height, 32, frame.Width * 4,
-                                                            SDL_PIXELFORMAT_RGB888));
-}
-
-// Draws a frame of window pixels.
-void Draw(SDL_Window* window, Frame frame)
-{
-    SDL_Surface* const client = SDL_GetWindowSurface(window);  // owned by the window
-    const SurfaceHandle source = WrapFrame(frame);
-    if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
-        SDL_UpdateWindowSurface(window) != 0)
-        ThrowSdlError("Cannot draw the window");
 }
 
 // The window that an input or window event belongs to; 0 for events of no window.
@@ -71,6 +50,23 @@ Uint32 WindowOf(const SDL_Event& event)
 // Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
+// On Wayland the renderer draws through GL; a window made for GL from the start is not made anew for it, which
+// SDL does badly for a tip (its popup is left without a place).
+Uint32 RendererFlags() { return IsX11() ? 0 : SDL_WINDOW_OPENGL; }
+
+// A Wayland compositor learns that a window's size is fixed from its smallest and largest sizes being equal,
+// and floats such a window at that size (sway does) instead of tiling it. SDL sends them for a window of
+// fixed size only when they change after it is shown, so this comes after SDL_ShowWindow and before the first
+// frame, which maps the window. The smallest is let go first so that SDL never holds a size between bounds
+// that cross.
+void FixWaylandSize(SDL_Window* window, int width, int height)
+{
+    SDL_SetWindowMinimumSize(window, 1, 1);
+    SDL_SetWindowMaximumSize(window, width, height);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowMinimumSize(window, width, height);
+}
+
 // The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
 // out; a span longer than the whole starts at low.
 int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
@@ -79,9 +75,13 @@ int KeepInside(int wanted, int length, int low, int high) { return std::max(low,
 
 SdlBackend::Video::Video()
 {
-    // Only the display that the environment names will do: where it cannot be reached SDL would settle for an
-    // invisible offscreen window. SDL_VIDEODRIVER in the environment still wins over this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Only the displays that the environment names will do: where they cannot be reached SDL would settle for
+    // an invisible offscreen window. SDL_VIDEODRIVER in the environment still wins over this.
+    const NamedDisplays displays = NamedDisplays::FromEnvironment();
+    const std::string drivers = displays.VideoDrivers();
+    if (drivers.empty())
+        throw std::runtime_error(displays.WhyNoneOpens("no display is named"));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // A small dialog must neither turn the compositor off nor keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -95,7 +95,7 @@ SdlBackend::Video::Video()
     LetWakeupsOfClosedWindowsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
-        const std::runtime_error failure(std::string("Cannot open a window on the display: ") + SDL_GetError());
+        const std::runtime_error failure(displays.WhyNoneOpens(SDL_GetError()));
         SDL_Quit();
         throw failure;
     }
@@ -124,9 +124,11 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   clientWidth * scale_, clientHeight * scale_, SDL_WINDOW_HIDDEN));
+                                   clientWidth * scale_, clientHeight * scale_,
+                                   SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!window_)
         ThrowSdlError("Cannot open the window");
+    windowPainter_ = std::make_unique<SdlWindowPainter>(window_.get(), !IsX11());
     // A new X window shows the pointer of the window under it, often the root's cross, until a shape is set;
     // the program takes it that a new window shows the arrow.
     SetCursor(Cursor::Arrow);
@@ -135,6 +137,8 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
             SDL_SetWindowIcon(window_.get(), iconSurface.get());
     CentreWithItsFrame(window_.get());
     SDL_ShowWindow(window_.get());
+    if (!IsX11())
+        FixWaylandSize(window_.get(), clientWidth * scale_, clientHeight * scale_);
 }
 
 void SdlBackend::ResizeClient(Frame frame)
@@ -146,21 +150,27 @@ void SdlBackend::ResizeClient(Frame frame)
     const X11FrameBackground background(window_.get(), picture);
     // For a window of fixed size SDL changes the size hints along with the size and puts the window back at
     // its place, so that its top edge stays where it was.
-    SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
-    KeepWithinWorkArea(window_.get());
-    Draw(window_.get(), picture);
+    // On Wayland the compositor places windows, so only an X11 window is moved to stay on the screen.
+    if (IsX11()) {
+        SDL_SetWindowSize(window_.get(), picture.Width, picture.Height);
+        KeepWithinWorkArea(window_.get());
+    } else {
+        FixWaylandSize(window_.get(), picture.Width, picture.Height);
+    }
+    windowPainter_->Draw(picture);
 }
 
 void SdlBackend::CloseWindow()
 {
-    tooltip_.reset();
+    HideTooltip();
+    windowPainter_.reset();
     window_.reset();
 }
 
 void SdlBackend::Present(Frame frame)
 {
     if (window_ && !frame.IsEmpty())
-        Draw(window_.get(), EnlargedFrame(frame, scale_).AsFrame());
+        windowPainter_->Draw(EnlargedFrame(frame, scale_).AsFrame());
 }
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
@@ -179,12 +189,12 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 continue;
             }
         }
-        // Only the main window takes input. The tip is drawn again when it is uncovered; its surface still
+        // Only the main window takes input. The tip is drawn again when it is uncovered; its painter still
         // holds the picture.
         if (const Uint32 from = WindowOf(event); window_ && from != 0 && from != SDL_GetWindowID(window_.get())) {
-            if (tooltip_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
+            if (tooltipPainter_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                SDL_UpdateWindowSurface(tooltip_.get());
+                tooltipPainter_->Repeat();
             continue;
         }
         if (std::optional<Event> translated = TranslateSdlEvent(event, scale_))
@@ -196,8 +206,12 @@ void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<s
 
 void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
 {
-    tooltip_.reset();
+    HideTooltip();
     if (!window_ || frame.IsEmpty())
+        return;
+    // On Wayland SDL makes the tip a popup of the window that has the keyboard; with none (a session without
+    // a keyboard, or the window not focused) the compositor refuses the popup and ends the connection.
+    if (!IsX11() && SDL_GetKeyboardFocus() != window_.get())
         return;
     int windowLeft = 0;
     int windowTop = 0;
@@ -214,21 +228,33 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     // focus back where it had it.
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
     tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
-                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
+                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                                        SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
+    tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), !IsX11());
+    SDL_ShowWindow(tooltip_.get());
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());
-    Draw(tooltip_.get(), picture);
+    tooltipPainter_->Draw(picture);
 }
 
-void SdlBackend::HideTooltip() { tooltip_.reset(); }
+void SdlBackend::HideTooltip()
+{
+    tooltipPainter_.reset();
+    tooltip_.reset();
+}
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {
     const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
-        EchoMessage(title, text, kind);
+    {
+        const SignalsDuringBox endAtOnce;
+        // A signal that came just before has queued its Quit: the program is ending, and a box would keep it.
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT) || SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
+            EchoMessage(title, text, kind);
+    }
     // The box is modal: presses and keys that reached the window while it was open were not meant for it.
     // Releases still come, so that no control stays pressed.
     SDL_PumpEvents();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/backend/Backend.h"
+#include "platform/backend/SdlWindowPainter.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,8 @@ namespace backend {
 // square block, and the pointer's place is given back in the frame's pixels; the forms never know.
 class SdlBackend final : public Backend {
 public:
-    // Starts SDL's video; throws std::runtime_error with SDL's reason when it cannot.
+    // Starts SDL's video on the displays the environment names; throws std::runtime_error naming each
+    // display and why it cannot be opened.
     SdlBackend();
 
     void OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon) override;
@@ -49,6 +51,9 @@ private:
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window, none while no tip shows
+    // Each goes before its window.
+    std::unique_ptr<SdlWindowPainter> windowPainter_;
+    std::unique_ptr<SdlWindowPainter> tooltipPainter_;
 };
 
 }  // namespace backend

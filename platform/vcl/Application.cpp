@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <algorithm>
+#include <new>
 
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -68,13 +69,15 @@ void TApplication::AdoptMainForm(std::unique_ptr<TForm> form)
         Guarded([&] { mainForm_->OnCreate(mainForm_.get()); });
 }
 
-// Errors that escape an event handler are shown, and the loop goes on.
+// Errors that escape an event handler, the framework's own and any other, are shown, and the loop goes on.
 template <class Action>
 void TApplication::Guarded(Action action)
 {
     try {
         action();
     } catch (const Exception& error) {
+        ShowException(error);
+    } catch (const std::exception& error) {
         ShowException(error);
     }
 }
@@ -95,9 +98,11 @@ void TApplication::Run()
     hintWindow_ = {};
     Backend().Present(FrameOf(first));
     while (!terminated_ && !form.Closing()) {
-        PaintIfNeeded();
-        if (const auto event = Backend().WaitEvent(NextTimerDue()))
-            HandleEvent(*event);
+        Guarded([&] {
+            PaintIfNeeded();
+            if (const auto event = Backend().WaitEvent(NextTimerDue()))
+                HandleEvent(*event);
+        });
         FireDueTimers();
     }
     DestroyMainForm();
@@ -228,6 +233,13 @@ void TApplication::ShowException(const Exception& error, const AnsiString& subje
     LogLine(subject + ": " + text);
     shownErrors_.push_back(text);
     Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    // The library's name for running out of memory means nothing to a user.
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    ShowException(Exception(outOfMemory ? "Out of memory" : error.what()));
 }
 
 void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }

@@ -19,7 +19,9 @@ public:
 
     AnsiString Title = "Pulvane";
 
-    void Initialize() {}
+    // Opens the display the environment names, so that one that cannot be opened ends the program before
+    // anything is shown or written; throws std::runtime_error naming it and the reason.
+    void Initialize() { Backend(); }
     // Creates the main form, which runs its OnCreate, and stores it in the given variable.
     template <class Form>
     void CreateForm(Form*& variable)
@@ -43,6 +45,8 @@ public:
     // Reports an error about one file, named `subject`: the box's title is the application's title, " - "
     // and the subject, and the same goes to standard error as one line of the program's log.
     void ShowException(const Exception& error, const AnsiString& subject);
+    // Any other error that reaches the loop is shown the same way, with its own text.
+    void ShowException(const std::exception& error);
     // The error texts shown so far, oldest first, so that tests can read what the user was told.
     const std::vector<AnsiString>& ShownErrors() const { return shownErrors_; }
     void ClearShownErrors() { shownErrors_.clear(); }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "platform/vcl/DesktopEntryExec.h"
 #include "resources/Resources.h"
 #include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/PngFile.h"
 #include "tests/support/LoadBitmapBytes.h"
 #include "tests/support/InTempFolder.h"
 #include "tests/support/RunProgram.h"
@@ -17,29 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A PNG file's pixels as 0x00RRGGBB words, with its size; nothing when libpng cannot read it.
-struct PngPixels {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint32_t> Pixels;
-};
-
-PngPixels ReadPng(const fs::path& path)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    PngPixels png{static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
-    if (png_image_finish_read(&image, nullptr, png.Pixels.data(), 0, nullptr) == 0)
-        return {};
-    for (std::uint32_t& pixel : png.Pixels)
-        pixel &= 0xFFFFFFu;
-    return png;
-}
 
 // Installed by scripts/install into a prefix of its own, and started as a menu starts it, from a fresh home
 // whose pictures folder holds the pictures.

@@ -3,10 +3,12 @@
 #include <functional>
 #include <thread>
 
-// Whether the condition comes true within the time, looked at ten times a second.
+// Whether the condition comes true within the time, looked at ten times a second or as often as a slow look
+// allows.
 inline bool WaitFor(const std::function<bool()>& condition, int seconds)
 {
-    for (int look = 0; look < seconds * 10; ++look) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (condition())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -7,6 +7,12 @@
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/CaseName.h"
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -44,6 +50,10 @@ public:
 
 class ApplicationLoop : public testing::Test {
 protected:
+    // The log of a form left alone until its fourth tick closes it.
+    const std::vector<std::string> ranToTheEnd = {"create",       "show",         "tick at 1000", "tick at 2000",
+                                                  "tick at 3000", "tick at 4000", "destroy"};
+
     void SetUp() override
     {
         Clock::SetManual(Start);
@@ -72,8 +82,7 @@ TEST_F(ApplicationLoop, RunsHandlersAndTimersOnTheClockUntilTheFormCloses)
     window->PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
     Application->Run();
 
-    EXPECT_EQ(CountingForm::Log, (std::vector<std::string>{"create", "show", "tick at 1000", "tick at 2000",
-                                                            "tick at 3000", "tick at 4000", "destroy"}));
+    EXPECT_EQ(CountingForm::Log, ranToTheEnd);
     EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Nie da się."}));
     ASSERT_EQ(window->Messages().size(), 1u);
     EXPECT_EQ(window->Messages()[0].Title, Application->Title);
@@ -95,6 +104,71 @@ TEST_F(ApplicationLoop, TheCloseBoxEndsTheLoopAndTheLastFrameShowsTheForm)
     EXPECT_EQ(window->LastFrame().Width, 50);
     EXPECT_EQ(window->LastFrame().Height, 40);
     EXPECT_EQ(window->LastFrame().At(45, 35), ColorToPixel(clBtnFace));
+}
+
+// Errors that are not the framework's own reach the loop too: from the window's backend, from the library when
+// memory or threads run out. Each is shown as the framework's errors are, and the loop goes on to its end.
+struct ForeignError {
+    const char* Name;
+    std::function<void()> Raise;
+    AnsiString Shown;
+
+    friend void PrintTo(const ForeignError& c, std::ostream* out) { *out << c.Name; }
+};
+
+class ForeignErrors : public ApplicationLoop, public testing::WithParamInterface<ForeignError> {};
+
+TEST_P(ForeignErrors, AreShownInTheErrorBoxAndTheLoopGoesOn)
+{
+    CountingForm* form = nullptr;
+    Application->CreateForm(form);
+    form->box->OnClick = [](TObject*) { GetParam().Raise(); };
+    window->PushEvent({backend::Event::Type::MouseDown, 5, 5}, Start + 1500);
+    window->PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
+    Application->Run();
+
+    EXPECT_EQ(CountingForm::Log, ranToTheEnd);
+    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{GetParam().Shown}));
+    ASSERT_EQ(window->Messages().size(), 1u);
+    EXPECT_EQ(window->Messages()[0].Kind, backend::MessageKind::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForeignErrors,
+    testing::Values(ForeignError{"Backend", [] { throw std::runtime_error("Cannot draw the window"); },
+                                 "Cannot draw the window."},
+                    ForeignError{"OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory."},
+                    ForeignError{"ThreadLimit",
+                                 [] { throw std::system_error(EAGAIN, std::generic_category(), "thread"); },
+                                 "thread: Resource temporarily unavailable."}),
+    CaseName());
+
+// A window that fails to draw the frames after the first, as a display may.
+class FailingToDraw : public backend::HeadlessBackend {
+public:
+    void Present(backend::Frame frame) override
+    {
+        if (FramesPresented() > 0)
+            throw std::runtime_error("Cannot draw the window");
+        HeadlessBackend::Present(frame);
+    }
+};
+
+TEST_F(ApplicationLoop, AnErrorOfTheWindowItselfIsShownAndTheLoopGoesOn)
+{
+    auto failing = std::make_unique<FailingToDraw>();
+    window = failing.get();
+    Application->SetBackend(std::move(failing));
+    CountingForm* form = nullptr;
+    Application->CreateForm(form);
+    form->box->OnClick = nullptr;
+    // The click toggles the check box, so the form asks to be drawn again.
+    window->PushEvent({backend::Event::Type::MouseDown, 5, 5}, Start + 1500);
+    window->PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
+    Application->Run();
+
+    EXPECT_EQ(CountingForm::Log, ranToTheEnd);
+    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Cannot draw the window."}));
 }
 
 }  // namespace

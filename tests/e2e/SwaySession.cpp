@@ -1,0 +1,202 @@
+#include "tests/e2e/SwaySession.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/X11Session.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* sessionUser = "pulvane-session";
+
+// The system user the session runs as under root, made on first use.
+const passwd* SessionUser()
+{
+    if (const passwd* user = getpwnam(sessionUser))
+        return user;
+    RunProgram({"useradd", "--system", "--user-group", "--no-create-home", "--home-dir", "/nonexistent", "--shell",
+                "/usr/sbin/nologin", sessionUser});
+    // Another test may have made it at the same moment; either way it is there now.
+    return getpwnam(sessionUser);
+}
+
+// Starts the command with its standard output and error going to the file, where a failing test can look.
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const pid_t started = StartProgram(command, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
+
+}  // namespace
+
+SwaySession::SwaySession(int width, int height)
+{
+    user_ = getuid();
+    group_ = getgid();
+    if (geteuid() == 0) {
+        const passwd* user = SessionUser();
+        if (user == nullptr) {
+            problem_ = "cannot make the user " + std::string(sessionUser);
+            return;
+        }
+        user_ = user->pw_uid;
+        group_ = user->pw_gid;
+    }
+    fs::create_directory(folder_.PathOf("home"));
+    fs::create_directory(folder_.PathOf("run"));
+    fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
+    std::ofstream(folder_.PathOf("config")) << "output * mode " << width << 'x' << height << " position 0 0\n"
+                                            << "output * bg #000000 solid_color\n"
+                                            // The pointer is drawn into screenshots; it hides when it rests.
+                                            << "seat * hide_cursor 100\n";
+    HandOver(folder_.Path());
+
+    std::vector<std::string> command = AsUser();
+    const std::vector<std::string> sway = {"env",
+                                           "-i",
+                                           "HOME=" + folder_.PathOf("home"),
+                                           "XDG_RUNTIME_DIR=" + folder_.PathOf("run"),
+                                           "WLR_BACKENDS=headless",
+                                           "WLR_RENDERER=pixman",
+                                           "WLR_LIBINPUT_NO_DEVICES=1",
+                                           "PATH=" + std::string(std::getenv("PATH")),
+                                           "sway",
+                                           "-c",
+                                           folder_.PathOf("config")};
+    command.insert(command.end(), sway.begin(), sway.end());
+    const std::string log = folder_.PathOf("sway.log");
+    compositor_ = StartWritingTo(command, log);
+
+    // Sway names its sockets in the runtime folder once it listens on them.
+    const bool listening = WaitFor(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(folder_.PathOf("run"))) {
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with("wayland-") && !name.ends_with(".lock"))
+                    waylandDisplay_ = name;
+                if (name.starts_with("sway-ipc."))
+                    swaySocket_ = entry.path().string();
+            }
+            return !waylandDisplay_.empty() && !swaySocket_.empty() &&
+                   Run({"swaymsg", "-t", "get_version"}).ExitCode == 0;
+        },
+        30);
+    if (!listening) {
+        problem_ = "sway did not start: " + FileText(log);
+        return;
+    }
+    GiveTheSeatAPointer();
+}
+
+SwaySession::~SwaySession()
+{
+    Stop(pointer_);
+    Stop(compositor_);
+}
+
+void SwaySession::GiveTheSeatAPointer()
+{
+    const std::string said = folder_.PathOf("pointer.txt");
+    pointer_ = StartWritingTo(InSession({PULVANE_HOLD_POINTER}), said);
+    if (!WaitFor([&] { return FileText(said).find("ready") != std::string::npos; }, 30))
+        problem_ = "the seat got no pointer: " + FileText(said);
+}
+
+void SwaySession::HandOver(const std::string& folder) const
+{
+    if (geteuid() != 0)
+        return;
+    lchown(folder.c_str(), user_, group_);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        lchown(entry.path().c_str(), user_, group_);
+}
+
+std::vector<std::string> SwaySession::SessionVariables() const
+{
+    return {"XDG_RUNTIME_DIR=" + folder_.PathOf("run"), "WAYLAND_DISPLAY=" + waylandDisplay_,
+            "SWAYSOCK=" + swaySocket_};
+}
+
+std::vector<std::string> SwaySession::AsUser() const
+{
+    if (geteuid() != 0)
+        return {};
+    return {"setpriv", "--reuid=" + std::to_string(user_), "--regid=" + std::to_string(group_), "--clear-groups", "--"};
+}
+
+pid_t SwaySession::Start(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& extra) const
+{
+    std::vector<std::string> environment = SessionVariables();
+    environment.insert(environment.end(), extra.begin(), extra.end());
+    std::vector<std::string> command = AsUser();
+    if (command.empty())
+        return StartInFolder(program, folder, environment);
+    command.push_back(program);
+    return StartInFolder(command.front(), folder, environment, {command.begin() + 1, command.end()});
+}
+
+std::vector<std::string> SwaySession::InSession(const std::vector<std::string>& command) const
+{
+    std::vector<std::string> words = AsUser();
+    words.push_back("env");
+    for (const std::string& variable : SessionVariables())
+        words.push_back(variable);
+    words.insert(words.end(), command.begin(), command.end());
+    return words;
+}
+
+ProgramResult SwaySession::Run(const std::vector<std::string>& arguments) const
+{
+    return RunProgram(InSession(arguments));
+}
+
+PngPixels SwaySession::Shoot() const
+{
+    const std::string shot = folder_.PathOf("screen.png");
+    fs::remove(shot);
+    if (Run({"grim", shot}).ExitCode != 0)
+        return {};
+    return ReadPng(shot);
+}
+
+std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
+{
+    const std::string tree = folder_.PathOf("tree.json");
+    std::ofstream(tree) << Run({"swaymsg", "-t", "get_tree"}).Output;
+    std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
+                                         ".. | objects | select(.name? == $title) | \"\\(.type) "
+                                         "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
+                                         "\\(.window_rect.width) \\(.window_rect.height)\"",
+                                         tree})
+                                 .Output);
+    Window window;
+    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height))
+        return std::nullopt;
+    return window;
+}
+
+void SwaySession::ClickAt(int x, int y, int clicks) const
+{
+    // One message, so that sway sends the presses of a double click close enough together.
+    std::string commands = "seat - cursor set " + std::to_string(x) + " " + std::to_string(y);
+    for (int click = 0; click < clicks; ++click)
+        commands += ", seat - cursor press button1, seat - cursor release button1";
+    Run({"swaymsg", commands});
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/PngFile.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
+
+// A headless sway compositor for one test: no X server (no Xwayland), rendering in software, one output of
+// the size given. Sway refuses to run as root, so the session belongs to an unprivileged user: the test's own,
+// or where the test runs as root, a system user that the session makes for itself. The session has a home
+// and a runtime folder of its own (0700, the user's own); its programs and tools run as its user. Its seat
+// has a pointer, so that clicks sent through sway's own commands reach the windows.
+class SwaySession {
+public:
+    SwaySession(int width, int height);
+    ~SwaySession();
+    SwaySession(const SwaySession&) = delete;
+    SwaySession& operator=(const SwaySession&) = delete;
+
+    // Why the session did not start; empty while it runs.
+    const std::string& Problem() const { return problem_; }
+
+    // Makes a folder and everything in it the session user's, so that its programs may write there.
+    void HandOver(const std::string& folder) const;
+    // Starts a program as the session's user in the folder, with the session's variables and the extra
+    // changes of the environment ("NAME=value" sets, a bare "NAME" removes).
+    pid_t Start(const std::string& program, const std::string& folder, const std::vector<std::string>& extra) const;
+    // Runs a tool of the session (swaymsg, grim) as its user to the end.
+    ProgramResult Run(const std::vector<std::string>& arguments) const;
+    // The output as grim shows it; empty when it cannot be taken.
+    PngPixels Shoot() const;
+    // A window as sway holds it: its kind ("floating_con" or "con" for a tiled one) and its client area on
+    // the output.
+    struct Window {
+        std::string Kind;
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    // The window with that title; nothing while there is none.
+    std::optional<Window> FindWindow(const std::string& title) const;
+    // Clicks the left button at a point of the output, twice for a double click.
+    void ClickAt(int x, int y, int clicks = 1) const;
+
+private:
+    // Starts the tool that holds a pointer on the seat, which a headless compositor has not got, so that
+    // clicks reach the windows.
+    void GiveTheSeatAPointer();
+    // The environment changes that put a program into the session.
+    std::vector<std::string> SessionVariables() const;
+    // The command run as the session's user with the session's variables.
+    std::vector<std::string> InSession(const std::vector<std::string>& command) const;
+    // The command that runs what follows it as the session's user; nothing where the test is that user.
+    std::vector<std::string> AsUser() const;
+
+    TempFolder folder_;  // home/, run/ and the compositor's configuration
+    std::string problem_;
+    uid_t user_ = 0;
+    gid_t group_ = 0;
+    pid_t compositor_ = -1;
+    pid_t pointer_ = -1;  // the tool that gives the seat its pointer
+    std::string waylandDisplay_;
+    std::string swaySocket_;
+};
