@@ -65,8 +65,9 @@ TEST_P(FramedWindow, ShowsCentredWithItsFrameAndGrowsWithinTheScreenWhereItStays
     EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(folder_.PathOf(".config/pulvane/user.reg")); }, 10))
         << "the options were not saved";
     // Where the whole window fits, so does the link at its bottom.
-    if (open.Height <= screen.Height)
+    if (open.Height <= screen.Height) {
         EXPECT_LT(client.Top + Link.Y, screen.Height);
+    }
 
     ClickAt(window, More);
     EXPECT_TRUE(WaitFor([&] { return FramedBox(window).Height == shown.Height; }, 10)) << "the panel did not close";
