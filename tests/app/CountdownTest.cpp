@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "app/pulvane_c.h"
 #include "platform/backend/Clock.h"
@@ -74,17 +75,54 @@ TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses
     EXPECT_EQ(glowna->RandomPicture(), "jeden.jpg") << "one picture is always the one chosen";
 }
 
-TEST_F(Countdown, AnEmptyFolderClosesAtFourSecondsWithoutAWallpaper)
+// With nothing to pick, a catalogue of broken pictures as much as an empty one, the window just closes.
+TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper)
 {
-    ShowWindow();
-    for (int second = 1; second <= 3; ++second) {
+    for (const bool broken : {false, true}) {
+        ProgramFolderPictures pictures;
+        if (broken) {
+            pictures.Add("a.jpg", {'n', 'o'});
+            pictures.Add("b.jpg", {});
+        }
+        Clock::SetManual(Start);
+        Application->ClearShownErrors();
+        ShowWindow();
+        const std::size_t startErrors = Application->ShownErrors().size();
+        EXPECT_EQ(startErrors, broken ? 2u : 0u);
+        for (int second = 1; second <= 3; ++second) {
+            Tick();
+            EXPECT_FALSE(glowna->Closing()) << second;
+        }
         Tick();
-        EXPECT_FALSE(glowna->Closing()) << second;
+        EXPECT_TRUE(glowna->Closing()) << broken;
+        EXPECT_EQ(Clock::NowMs(), Start + 4000);
+        EXPECT_FALSE(fs::exists(Wallpaper()));
+        EXPECT_EQ(Application->ShownErrors().size(), startErrors) << "no error is shown again";
     }
-    Tick();
-    EXPECT_TRUE(glowna->Closing());
-    EXPECT_EQ(Clock::NowMs(), Start + 4000);
-    EXPECT_FALSE(fs::exists(Wallpaper()));
+}
+
+// Broken pictures stay in the catalogue, white; the automatic change never picks one while another decoded,
+// whatever second it happens in, but a double click on one still tries it, as it always did.
+TEST_F(Countdown, TheAutomaticPickPassesOverBrokenPictures)
+{
+    pictures_.Add("a-broken.jpg", {'n', 'o'});
+    pictures_.Add("b.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    pictures_.Add("c-broken.jpg", {});
+    pictures_.Add("d.jpg", MakeJpeg({.Width = 24, .Height = 32}));
+    ShowWindow();
+    ASSERT_EQ(glowna->Pictures->size(), 4u);
+    std::set<AnsiString> picked;
+    for (int second = 0; second < 40; ++second) {
+        Clock::SetManual(Start + second * 1000);
+        picked.insert(glowna->RandomPicture());
+    }
+    EXPECT_EQ(picked, (std::set<AnsiString>{"b.jpg", "d.jpg"}));
+
+    Application->ClearShownErrors();
+    glowna->obrazki->SetRow(0);
+    glowna->obrazkiDblClick(glowna->obrazki);
+    EXPECT_TRUE(fs::exists(Wallpaper())) << "the desktop's colour alone";
+    EXPECT_EQ(Application->ShownErrors().size(), 1u);
 }
 
 TEST_F(Countdown, AClickOnTheGridStopsItForGood)
