@@ -45,6 +45,12 @@ AnsiString AbsoluteFolder(const AnsiString& folder)
 
 void LoadPictures(const AnsiString& folder, TPictureList& pictures, const CatalogueLoading& loading)
 {
+    ProgressReport report(loading.Progress);
+    // Told once before the folder is even read, so that a window shows as soon as a start with no pictures
+    // would show it.
+    report.Now();
+    if (!report.Going())
+        return;
     const std::vector<AnsiString> files = PictureFiles(folder);
     const bool caching = !loading.CacheFolder.empty();
     std::vector<std::optional<PictureIdentity>> identities;
@@ -69,9 +75,6 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     }
 
     ThumbnailDecoder decoder(undecoded);
-    ProgressReport report(loading.Progress);
-    // Told once before the first item, so that a window can show itself before anything is decoded.
-    report.Now();
     std::size_t made = 0;
     for (; made < files.size() && report.Going(); ++made) {
         const std::size_t i = made;

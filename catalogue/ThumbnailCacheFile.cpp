@@ -192,7 +192,8 @@ ThumbnailCacheWriter::ThumbnailCacheWriter(std::FILE* file, std::string_view fol
 void ThumbnailCacheWriter::Add(std::string_view name, const PictureIdentity& identity, const DecodedPicture& picture)
 {
     const auto tooLong = [](std::string_view text) { return text.size() > LongestText; };
-    if (tooLong(name) || std::ranges::any_of(picture.Errors, [&](const Exception& e) { return tooLong(e.Message); }))
+    if (tooLong(name) || picture.Errors.size() > MostMessages ||
+        std::ranges::any_of(picture.Errors, [&](const Exception& e) { return tooLong(e.Message); }))
         return;
     std::optional<std::vector<std::uint8_t>> pixels;
     if (picture.Bitmap && !(pixels = PixelBytesOf(*picture.Bitmap)))
