@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/Fnv1a.h"
+#include "catalogue/Checksum.h"
 #include "catalogue/Obrazek.h"
 
 namespace {
@@ -37,7 +37,7 @@ public:
     void Bytes(const std::vector<std::uint8_t>& bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     bool WriteTo(std::FILE* file)
     {
-        Fnv1a sum;
+        Checksum sum;
         sum.Add(bytes_.data(), bytes_.size());
         Number(sum.Value(), 8);
         return std::fwrite(bytes_.data(), 1, bytes_.size(), file) == bytes_.size();
@@ -87,7 +87,7 @@ public:
 
 private:
     std::FILE* file_;
-    Fnv1a sum_;
+    Checksum sum_;
     bool ok_ = true;
 };
 
@@ -138,7 +138,8 @@ std::unique_ptr<TBitmap> BitmapOf(const std::vector<std::uint8_t>& bytes)
     return bitmap;
 }
 
-std::optional<CachedThumbnail> ReadEntry(std::FILE* file)
+// `pixels` is the caller's, so that one buffer serves every entry of a file.
+std::optional<CachedThumbnail> ReadEntry(std::FILE* file, std::vector<std::uint8_t>& pixels)
 {
     PartReader part(file);
     CachedThumbnail entry;
@@ -157,8 +158,8 @@ std::optional<CachedThumbnail> ReadEntry(std::FILE* file)
         part.Refuse();
     for (std::uint64_t i = 0; i < messages && part.Ok(); ++i)
         entry.Picture.Errors.emplace_back(part.Text());
-    std::vector<std::uint8_t> pixels(decoded == 1 ? PixelBytes : 0);
-    part.Bytes(pixels.data(), pixels.size());
+    pixels.resize(PixelBytes);
+    part.Bytes(pixels.data(), decoded == 1 ? PixelBytes : 0);
     if (!part.Whole())
         return std::nullopt;
     if (decoded == 1)
@@ -172,9 +173,10 @@ bool ReadThumbnailCache(std::FILE* file, std::string_view folder, const std::fun
 {
     if (!ReadHeader(file, folder))
         return false;
+    std::vector<std::uint8_t> pixels;
     while (std::fgetc(file) != EOF) {
         std::fseek(file, -1, SEEK_CUR);
-        std::optional<CachedThumbnail> entry = ReadEntry(file);
+        std::optional<CachedThumbnail> entry = ReadEntry(file, pixels);
         if (!entry)
             return false;
         take(std::move(*entry));

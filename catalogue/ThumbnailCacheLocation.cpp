@@ -1,6 +1,6 @@
 #include "catalogue/ThumbnailCacheLocation.h"
 
-#include "catalogue/Fnv1a.h"
+#include "catalogue/Checksum.h"
 
 #include <cstdlib>
 
@@ -25,7 +25,7 @@ AnsiString UserThumbnailCacheFolder()
 
 AnsiString ThumbnailCacheFile(const AnsiString& cacheFolder, const AnsiString& pictureFolder)
 {
-    Fnv1a hash;
+    Checksum hash;
     hash.Add(pictureFolder.data(), pictureFolder.size());
     return cacheFolder + Format("/%016llx", static_cast<unsigned long long>(hash.Value())) +
            AnsiString(ThumbnailCacheExtension);

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/Fnv1a.h"
+#include "catalogue/Checksum.h"
 #include "catalogue/ThumbnailCacheFile.h"
 #include "catalogue/ThumbnailCacheLocation.h"
 #include "tests/catalogue/CacheSnapshot.h"
@@ -171,7 +171,7 @@ void WriteVersion(const std::string& file, const std::string& folder, std::uint3
     const std::size_t end = at + 16 + folder.size();
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<std::uint8_t>(version >> (8 * i));
-    Fnv1a sum;
+    Checksum sum;
     sum.Add(bytes.data(), end);
     for (int i = 0; i < 8; ++i)
         bytes[end + i] = static_cast<std::uint8_t>(sum.Value() >> (8 * i));

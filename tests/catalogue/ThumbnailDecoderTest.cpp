@@ -46,8 +46,9 @@ TEST_F(ThumbnailDecoding, GivesTheSameWhereNoOrFewerThreadsStart)
         for (std::size_t i = 0; i < files_.size(); ++i) {
             const DecodedPicture taken = decoder.Take(i);
             ASSERT_EQ(taken.Bitmap != nullptr, expected[i].Bitmap != nullptr) << threads << " " << files_[i];
-            if (taken.Bitmap)
+            if (taken.Bitmap) {
                 EXPECT_EQ(PixelsOf(*taken.Bitmap), PixelsOf(*expected[i].Bitmap)) << threads << " " << files_[i];
+            }
             ASSERT_EQ(taken.Errors.size(), expected[i].Errors.size()) << threads << " " << files_[i];
             for (std::size_t e = 0; e < taken.Errors.size(); ++e)
                 EXPECT_EQ(taken.Errors[e].Message, expected[i].Errors[e].Message);
