@@ -6,6 +6,7 @@
 #include "app/MakerAddress.h"
 #include "app/ProgramFolder.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ThumbnailCacheLocation.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/Clock.h"
 #include "platform/vcl/Application.h"
@@ -88,15 +89,14 @@ Tglowna::Tglowna(TComponent* owner) : TForm(owner)
 void Tglowna::FormShow(TObject*)
 {
     SecondsLeft = 3;
-    SetCursor(crAppStart);
-    obrazki->SetCursor(crAppStart);
-    LoadPictures(ProgramFolder());
-    zamykacz->SetEnabled(true);
-    PBpoz->SetPosition(SecondsLeft);
-    obrazki->SetRowCount(static_cast<int>(Pictures->size()));
-    SetCursor(crDefault);
-    obrazki->SetCursor(crDefault);
     LoadResourceBitmap(*Bwiecej->Glyph(), "DOWN");
+    WhileBusy([this] {
+        LoadPictures(ProgramFolder());
+        // A click while the catalogue was loading stopped the countdown before it began.
+        zamykacz->SetEnabled(PBpoz->Visible());
+        PBpoz->SetPosition(SecondsLeft);
+        obrazki->SetRowCount(static_cast<int>(Pictures->size()));
+    });
 }
 
 void Tglowna::FormDestroy(TObject*) { Pictures.reset(); }
@@ -109,7 +109,7 @@ void Tglowna::FormClick(TObject*)
 
 void Tglowna::zamykaczTimer(TObject*)
 {
-    if (Pictures->empty()) {
+    if (DecodedPictures(*Pictures).empty()) {
         if (SecondsLeft <= 0) {
             zamykacz->SetEnabled(false);
             PBpoz->SetVisible(false);
@@ -174,11 +174,11 @@ void Tglowna::SetBusy(bool busy)
     obrazki->SetEnabled(!busy);
 }
 
-void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
+void Tglowna::WhileBusy(const std::function<void()>& action)
 {
     SetBusy(true);
     try {
-        ApplyWallpaper(ComposeWallpaper(pictureFile));
+        action();
     } catch (...) {
         SetBusy(false);
         throw;
@@ -186,11 +186,19 @@ void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
     SetBusy(false);
 }
 
+void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
+{
+    WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile)); });
+}
+
 AnsiString Tglowna::RandomPicture()
 {
     std::srand(static_cast<unsigned>(Clock::NowMs() / 1000));
-    const auto index = static_cast<std::size_t>(std::rand()) % Pictures->size();
-    return (*Pictures)[index]->GetPictureFile();
+    const std::vector<const Obrazek*> candidates = DecodedPictures(*Pictures);
+    if (candidates.empty())
+        return {};
+    const auto index = static_cast<std::size_t>(std::rand()) % candidates.size();
+    return candidates[index]->GetPictureFile();
 }
 
 AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile) { return ::ComposeWallpaper(*this, pictureFile); }
@@ -213,4 +221,14 @@ AnsiString Tglowna::ProgramFolder()
     return folder;
 }
 
-void Tglowna::LoadPictures(const AnsiString& folder) { Pictures = ::LoadPictures(folder); }
+// The grid grows as the thumbnails arrive, and the window, shown already, keeps answering meanwhile.
+void Tglowna::LoadPictures(const AnsiString& folder)
+{
+    Pictures = std::make_unique<TPictureList>();
+    const auto progress = [this] {
+        obrazki->SetRowCount(static_cast<int>(Pictures->size()));
+        Application->ProcessMessages();
+        return !Closing();
+    };
+    ::LoadPictures(folder, *Pictures, {.CacheFolder = UserThumbnailCacheFolder(), .Progress = progress});
+}

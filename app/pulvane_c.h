@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "catalogue/Obrazek.h"
@@ -43,7 +44,8 @@ public:
     TPanel* Panel4;
 
     TRegistry* Registry = nullptr;
-    std::unique_ptr<TPictureList> Pictures;
+    // Empty until LoadPictures fills it, so that nothing that comes before finds no catalogue.
+    std::unique_ptr<TPictureList> Pictures = std::make_unique<TPictureList>();
     std::int32_t SecondsLeft = 0;
 
     void FormCreate(TObject* sender);
@@ -81,6 +83,9 @@ private:
     // Makes the picture the wallpaper with the busy cursor showing and the grid disabled, and restores both
     // afterwards, also when the change fails (the error then goes on to be shown).
     void ChangeWallpaper(const AnsiString& pictureFile);
+    // Runs the action with the busy cursor showing and the grid disabled, and restores both afterwards, also
+    // when the action fails.
+    void WhileBusy(const std::function<void()>& action);
     void SetBusy(bool busy);
     // The calendar's sub-options can be used only while the calendar is on; the panel's colour shows it.
     void SetCalendarPanelEnabled(bool enabled);

@@ -15,6 +15,7 @@
 #include "app/pulvane_c.h"
 #include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
+#include "bench/LargeFolder.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "calendar/DrawCalendar.h"
@@ -38,8 +39,10 @@ constexpr PictureRecipe Picture24{PictureKind::Baseline420, 6000, 4000};
 struct BenchOptions {
     bool Quick = false;
     fs::path Work = "bench-work";
-    // Set in the child process that measures the memory of one catalogue.
+    // Set in the child process that measures the memory of one catalogue, with the cache folder it keeps
+    // thumbnails in (none when empty).
     std::string MemoryFolder;
+    std::string MemoryCache;
 };
 
 BenchOptions ParseOptions(int argc, char** argv)
@@ -53,6 +56,8 @@ BenchOptions ParseOptions(int argc, char** argv)
             options.Work = fs::absolute(argv[++i]);
         else if (argument == "--catalogue-memory" && i + 1 < argc)
             options.MemoryFolder = argv[++i];
+        else if (argument == "--cache" && i + 1 < argc)
+            options.MemoryCache = argv[++i];
         else
             throw std::runtime_error("usage: pulvane_bench [--quick] [--work folder]");
     }
@@ -104,15 +109,24 @@ void CheckNoErrorShown()
         throw std::runtime_error("Pulvane showed an error: " + Application->ShownErrors().front());
 }
 
-// Building the catalogue of the folder, as the window does before it shows, against djpeg decoding the same
-// files one after another.
+// The catalogue of the folder, which is the current folder, with the thumbnail cache folder given (none when
+// empty).
+std::unique_ptr<TPictureList> DecodedCatalogue(const fs::path& folder, const std::string& cache = "")
+{
+    auto pictures = std::make_unique<TPictureList>();
+    LoadPictures(folder.string(), *pictures, {.CacheFolder = cache, .Progress = {}});
+    return pictures;
+}
+
+// Building the catalogue of the folder without the cache, every thumbnail decoded, against djpeg decoding the
+// same files one after another.
 BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
                       std::optional<double> goal = std::nullopt)
 {
     fs::current_path(folder);
     const std::vector<std::string> files = FilesOf(folder);
     const double ours = MedianMs(runs, [&] {
-        if (LoadPictures(folder.string())->size() != files.size())
+        if (DecodedCatalogue(folder)->size() != files.size())
             throw std::runtime_error("the catalogue missed pictures");
     });
     CheckNoErrorShown();
@@ -120,7 +134,7 @@ BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
         for (const std::string& file : files)
             RunProgramOrThrow({"djpeg", "-ppm", "-outfile", "/dev/null", file});
     });
-    return BenchRow::Compared("catalogue (LoadPictures) of " + what, ours,
+    return BenchRow::Compared("catalogue (LoadPictures, no cache) of " + what, ours,
                               "djpeg -ppm of the same files, one after another", djpeg, goal);
 }
 
@@ -176,15 +190,15 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
     UseBareX("");
 }
 
-// Runs this program again to build one catalogue of the folder in a fresh process, and reads how far its
-// memory rose above the empty program's.
-BenchRow MemoryRow(const fs::path& folder)
+// Runs this program again to build one catalogue of the folder in a fresh process, with the cache folder given
+// (none when empty), and reads how far its memory rose above the empty program's.
+BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {})
 {
-    const ProgramResult child = RunProgram({"/proc/self/exe", "--catalogue-memory", folder.string()});
+    const ProgramResult child =
+        RunProgram({"/proc/self/exe", "--catalogue-memory", folder.string(), "--cache", cache.string()});
     if (child.ExitCode != 0)
         throw std::runtime_error("the memory measurement failed");
-    return BenchRow::Alone("peak memory above the empty program while building the catalogue of twenty 24 MP "
-                           "4:2:0 pictures",
+    return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what,
                            std::stod(child.Output) / 1024, "MiB", 64);
 }
 
@@ -196,9 +210,9 @@ int MeasureCatalogueMemory(const BenchOptions& options)
     const long empty = ResidentKiB();
     if (!ResetPeakResident())
         std::fprintf(stderr, "the peak cannot be reset here; it counts from the start of the program\n");
-    const auto pictures = LoadPictures(options.MemoryFolder);
+    const auto pictures = DecodedCatalogue(options.MemoryFolder, options.MemoryCache);
     std::printf("%ld\n", PeakResidentKiB() - empty);
-    return pictures->size() == CataloguePictures ? 0 : 1;
+    return pictures->size() == FilesOf(options.MemoryFolder).size() ? 0 : 1;
 }
 
 // In both sizes: the big one draws the largest texts with the widest halo.
@@ -234,10 +248,18 @@ int RunBench(const BenchOptions& options)
                                     std::to_string(kindPictures) + " 12 MP " + KindName(kind) + " pictures", runs));
     }
     std::fprintf(stderr, "memory...\n");
-    rows.push_back(MemoryRow(PictureFolder(options.Work, picture24, CataloguePictures)));
+    rows.push_back(MemoryRow("twenty 24 MP 4:2:0 pictures", PictureFolder(options.Work, picture24, CataloguePictures)));
     std::fprintf(stderr, "the change...\n");
     AddChangeRows(rows, picture24, runs);
     AddCalendarRows(rows, options.Quick ? 11 : 31);
+    std::fprintf(stderr, "the large folder (made once)...\n");
+    const fs::path large = LargeFolder(options.Work);
+    const fs::path largeCache = options.Work / "cache-large-memory";
+    fs::remove_all(largeCache);
+    rows.push_back(MemoryRow("1000 pictures, first start", large, largeCache));
+    rows.push_back(MemoryRow("1000 pictures, second start", large, largeCache));
+    for (BenchRow& row : LargeFolderRows(options.Work, options.Quick ? 1 : 3))
+        rows.push_back(std::move(row));
     PrintTable(rows);
     std::printf("\nMedians of %d runs each (after one warm-up run) on %u cores.\n", runs,
                 static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));

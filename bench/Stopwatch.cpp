@@ -6,18 +6,27 @@
 
 #include "tests/support/RunProgram.h"
 
-double MedianMs(int runs, const std::function<void()>& work)
+double MedianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
 {
+    if (prepare)
+        prepare();
     work();
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::ranges::sort(times);
-    const std::size_t middle = times.size() / 2;
-    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    return Median(std::move(times));
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void RunProgramOrThrow(const std::vector<std::string>& arguments)

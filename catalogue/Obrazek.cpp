@@ -4,16 +4,12 @@
 
 #include "platform/vcl/Canvas.h"
 
-DecodedPicture Obrazek::DecodeThumbnail(const AnsiString& fileName)
-{
-    return DecodeJpegPicture(fileName, ThumbnailWidth, ThumbnailHeight);
-}
-
 Obrazek::Obrazek(const AnsiString& fileName, DecodedPicture thumbnail)
     : Thumbnail(std::make_unique<TBitmap>()), Decoder(std::make_unique<qvTJpegImage>(nullptr))
 {
     Decoder->TargetWidth = ThumbnailWidth;
     Decoder->TargetHeight = ThumbnailHeight;
+    WasDecoded = thumbnail.Bitmap != nullptr;
     Decoder->TakeDecoded(fileName, std::move(thumbnail));
     Thumbnail->SetWidth(ThumbnailWidth);
     Thumbnail->SetHeight(ThumbnailHeight);

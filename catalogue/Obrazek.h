@@ -11,9 +11,6 @@ public:
     static constexpr int ThumbnailWidth = 80;
     static constexpr int ThumbnailHeight = 60;
 
-    // The thumbnail of the file, decoded on any thread; nothing is shown yet.
-    static DecodedPicture DecodeThumbnail(const AnsiString& fileName);
-
     // Makes the item of the file from its decoded thumbnail and shows the errors of the decode; a file that
     // could not be decoded leaves the thumbnail white.
     Obrazek(const AnsiString& fileName, DecodedPicture thumbnail);
@@ -21,11 +18,14 @@ public:
     void SetPictureFile(const AnsiString& fileName) { PictureFile = fileName; }
     AnsiString GetPictureFile() const { return PictureFile; }
     TBitmap& GetThumbnail() { return *Thumbnail; }
+    // Whether the picture was decoded; a broken one shows white and is never picked at random.
+    bool Decoded() const { return WasDecoded; }
 
 private:
     std::unique_ptr<TBitmap> Thumbnail;
     std::unique_ptr<qvTJpegImage> Decoder;
     AnsiString PictureFile;
+    bool WasDecoded = false;
 };
 
 // The catalogue: the pictures in the order the folder search found them.

@@ -1,18 +1,26 @@
 #include "catalogue/ThumbnailDecoder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <new>
+#include <system_error>
 
 #include "catalogue/Obrazek.h"
 
-ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files)
-    : files_(files), promised_(files.size())
+ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode,
+                                   const StartThread& startThread)
+    : files_(files), decode_(std::move(decode)), promised_(files.size())
 {
     for (auto& promise : promised_)
         results_.push_back(promise.get_future());
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t workers = std::min(cores, files.size());
-    for (std::size_t i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { Work(); });
+    try {
+        for (std::size_t i = 0; i < workers; ++i)
+            workers_.push_back(startThread([this] { Work(); }));
+    } catch (const std::system_error&) {
+        // The workers that did start share all the work; with none, Take decodes on the caller's thread.
+    }
 }
 
 ThumbnailDecoder::~ThumbnailDecoder()
@@ -22,16 +30,40 @@ ThumbnailDecoder::~ThumbnailDecoder()
         worker.join();
 }
 
-DecodedPicture ThumbnailDecoder::Take(std::size_t index) { return results_[index].get(); }
+DecodedPicture ThumbnailDecoder::Take(std::size_t index, const std::function<void()>& waiting)
+{
+    if (workers_.empty())
+        return DecodeOne(index);
+    std::future<DecodedPicture>& result = results_[index];
+    while (waiting && result.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready)
+        waiting();
+    return result.get();
+}
+
+DecodedPicture ThumbnailDecoder::DecodeThumbnail(const AnsiString& fileName)
+{
+    return DecodeJpegPicture(fileName, Obrazek::ThumbnailWidth, Obrazek::ThumbnailHeight);
+}
+
+std::thread ThumbnailDecoder::StartSystemThread(std::function<void()> work) { return std::thread(std::move(work)); }
 
 void ThumbnailDecoder::Work()
 {
     for (std::size_t index; (index = next_++) < files_.size();) {
         try {
-            promised_[index].set_value(Obrazek::DecodeThumbnail(files_[index]));
+            promised_[index].set_value(DecodeOne(index));
         } catch (...) {
-            // Anything beyond a decoding error (memory running out) reaches the caller when it takes this one.
             promised_[index].set_exception(std::current_exception());
         }
+    }
+}
+
+// Decoding errors are in the result; memory that runs out is the one error that stops the catalogue.
+DecodedPicture ThumbnailDecoder::DecodeOne(std::size_t index) const
+{
+    try {
+        return decode_(files_[index]);
+    } catch (const std::bad_alloc&) {
+        throw Exception(Format("Out of memory while decoding %s", files_[index].c_str()));
     }
 }

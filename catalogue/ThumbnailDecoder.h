@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -10,21 +11,34 @@
 // Decodes the thumbnails of a list of picture files on worker threads, one a core, while the caller takes
 // them in list order. The workers only decode; whatever a user sees (items, errors) is made by the caller
 // on its own thread, in the order of the list, exactly as a decode of one file after another gives it.
+// Where no worker can be started, the caller's own thread decodes each file as it is taken, with the same
+// results.
 class ThumbnailDecoder {
 public:
-    explicit ThumbnailDecoder(const std::vector<AnsiString>& files);
+    using Decode = std::function<DecodedPicture(const AnsiString& fileName)>;
+    // Starts a thread that runs the work; raises std::system_error when the system has no thread to give.
+    using StartThread = std::function<std::thread(std::function<void()> work)>;
+
+    explicit ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode = DecodeThumbnail,
+                              const StartThread& startThread = StartSystemThread);
     // Stops handing out work and waits for the workers.
     ~ThumbnailDecoder();
     ThumbnailDecoder(const ThumbnailDecoder&) = delete;
     ThumbnailDecoder& operator=(const ThumbnailDecoder&) = delete;
 
-    // The thumbnail of file `index`, waiting for it if need be; each is taken once.
-    DecodedPicture Take(std::size_t index);
+    // The thumbnail of file `index`, waiting for it if need be, with `waiting` called about every 30 ms
+    // meanwhile; each is taken once. Memory running out while decoding it is raised as an Exception.
+    DecodedPicture Take(std::size_t index, const std::function<void()>& waiting = {});
+
+    static DecodedPicture DecodeThumbnail(const AnsiString& fileName);
+    static std::thread StartSystemThread(std::function<void()> work);
 
 private:
     void Work();
+    DecodedPicture DecodeOne(std::size_t index) const;
 
     const std::vector<AnsiString>& files_;
+    const Decode decode_;
     std::vector<std::promise<DecodedPicture>> promised_;
     std::vector<std::future<DecodedPicture>> results_;
     std::atomic<std::size_t> next_ = 0;

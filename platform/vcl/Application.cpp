@@ -87,16 +87,13 @@ void TApplication::Run()
     if (!mainForm_)
         return;
     TForm& form = *mainForm_;
-    // The window appears after OnShow, which may fail without keeping it from appearing.
+    // The window appears after OnShow, which may fail without keeping it from appearing, or during it, as soon
+    // as it processes messages.
+    showing_ = true;
     Guarded([&] { form.Show(); });
-    const TBitmap& first = form.Render();
-    Backend().OpenWindow(form.Caption(), form.ClientWidth(), form.ClientHeight(), FrameOf(*form.Icon()));
-    windowOpen_ = true;
-    windowHeight_ = form.ClientHeight();
-    // A new window has no tip yet; one shown in a window before went with that window.
-    hints_ = {};
-    hintWindow_ = {};
-    Backend().Present(FrameOf(first));
+    showing_ = false;
+    if (!windowOpen_)
+        OpenMainWindow();
     while (!terminated_ && !form.Closing()) {
         Guarded([&] {
             PaintIfNeeded();
@@ -108,8 +105,23 @@ void TApplication::Run()
     DestroyMainForm();
 }
 
+void TApplication::OpenMainWindow()
+{
+    TForm& form = *mainForm_;
+    const TBitmap& first = form.Render();
+    Backend().OpenWindow(form.Caption(), form.ClientWidth(), form.ClientHeight(), FrameOf(*form.Icon()));
+    windowOpen_ = true;
+    windowHeight_ = form.ClientHeight();
+    // A new window has no tip yet; one shown in a window before went with that window.
+    hints_ = {};
+    hintWindow_ = {};
+    Backend().Present(FrameOf(first));
+}
+
 void TApplication::ProcessMessages()
 {
+    if (!windowOpen_ && showing_)
+        OpenMainWindow();
     if (!windowOpen_)
         return;
     PaintIfNeeded();

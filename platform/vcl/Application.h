@@ -33,7 +33,8 @@ public:
     // Shows the main form and handles input, painting and timers until the main form closes or Terminate
     // is called; then destroys the main form (OnDestroy runs first).
     void Run();
-    // Handles the input and the painting that are pending, without waiting.
+    // Handles the input and the painting that are pending, without waiting. Called while the main form is
+    // being shown (from its OnShow), it opens the window first, so that a long OnShow shows its progress.
     void ProcessMessages();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
@@ -64,6 +65,7 @@ public:
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);
+    void OpenMainWindow();
     void DestroyMainForm();
     // Hands one input event to the main form's controls and lets the hint follow it; a Quit closes the form.
     void HandleEvent(const backend::Event& event);
@@ -83,6 +85,7 @@ private:
     THintWindow hintWindow_;
     std::vector<AnsiString> shownErrors_;
     bool terminated_ = false;
+    bool showing_ = false;
     bool windowOpen_ = false;
     int windowHeight_ = 0;
     backend::Cursor cursor_ = backend::Cursor::Arrow;

@@ -108,6 +108,19 @@ TEST_F(InteractiveCommands, ADoubleClickOnTheEmptyRowComposesNothingAndRestoresT
     EXPECT_TRUE(Application->ShownErrors().empty());
 }
 
+// A failure early in the window's start leaves the catalogue unbuilt: a double click then finds it empty.
+TEST_F(InteractiveCommands, ADoubleClickBeforeTheCatalogueIsBuiltDoesNothing)
+{
+    pictures_.Add("a.jpg", MakeJpeg({.Width = 16, .Height = 12}));
+    Application->SetBackend(std::make_unique<backend::HeadlessBackend>());
+    Application->ClearShownErrors();
+    Application->CreateForm(glowna);
+    Click(glowna->obrazki, 2);
+    EXPECT_FALSE(fs::exists(Wallpaper()));
+    EXPECT_TRUE(glowna->obrazki->Enabled());
+    EXPECT_TRUE(Application->ShownErrors().empty());
+}
+
 TEST_F(InteractiveCommands, AnOptionChangedWithoutSavingAppliesToTheNextChangeButNotToTheNextStart)
 {
     pictures_.Add("small.jpg", MakeJpeg({.Width = 16, .Height = 12}));

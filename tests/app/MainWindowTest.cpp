@@ -43,7 +43,8 @@ TEST_F(MainWindow, StartsWithEveryControlInItsDesignState)
     EXPECT_EQ(glowna->Cursor(), crHandPoint);
     EXPECT_EQ(glowna->Icon()->Width(), 32);
     EXPECT_EQ(glowna->SecondsLeft, 0);
-    EXPECT_EQ(glowna->Pictures, nullptr);
+    ASSERT_NE(glowna->Pictures, nullptr);
+    EXPECT_TRUE(glowna->Pictures->empty());
     EXPECT_FALSE(glowna->zamykacz->Enabled());
     EXPECT_EQ(glowna->zamykacz->Interval(), 1000u);
     EXPECT_TRUE(glowna->RBPolPG->Checked());

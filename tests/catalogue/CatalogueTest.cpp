@@ -5,16 +5,14 @@
 #include <filesystem>
 
 #include "platform/vcl/Application.h"
-#include "tests/support/InTempFolder.h"
+#include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceDecoder.h"
 
 namespace {
 
-class Catalogue : public InTempFolder {
+class Catalogue : public InCatalogueFolder {
 protected:
-    Catalogue() { Application->ClearShownErrors(); }
-
     std::vector<AnsiString> NamesOf(const TPictureList& pictures) const
     {
         std::vector<AnsiString> names;
@@ -26,14 +24,16 @@ protected:
     std::vector<std::uint8_t> picture_ = MakeJpeg({.Width = 160, .Height = 120});
 };
 
-TEST_F(Catalogue, ListsTheFilesOfTheSearchAndSkipsFolders)
+TEST_F(Catalogue, ListsTheJpgAndJpegFilesOfTheSearchInItsOrderAndSkipsFolders)
 {
-    folder_.Write("b.jpg", picture_);
-    folder_.Write("a.jpg", picture_);
-    folder_.Write("notes.txt", {1, 2, 3});
+    for (const char* name : {"b.jpg", "a.jpg", "sunset.JPEG", "night.jpeg", "b.jpeg", "notes.txt", "photo.jpeg.bak",
+                             "scan.jpe", "x.jpegg"})
+        folder_.Write(name, picture_);
     std::filesystem::create_directory(folder_.PathOf("x.jpg"));
+    std::filesystem::create_directory(folder_.PathOf("y.jpeg"));
     const auto pictures = LoadPictures(folder_.Path());
-    EXPECT_EQ(NamesOf(*pictures), (std::vector<AnsiString>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(NamesOf(*pictures),
+              (std::vector<AnsiString>{"a.jpg", "b.jpeg", "b.jpg", "night.jpeg", "sunset.JPEG"}));
 }
 
 TEST_F(Catalogue, ListsHiddenReadOnlyAndCapitalisedFiles)

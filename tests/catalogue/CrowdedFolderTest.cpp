@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/vcl/Application.h"
 #include "tests/support/InTempFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/JpegFixture.h"
 
 namespace {
@@ -65,6 +66,8 @@ TEST(CrowdedFolder, TwoThousandFilesOfEveryKindGiveEachErrorOnceAndListEveryPict
         {"gone", 20, [](const TempFolder& folder, const std::string& name) { fs::create_symlink("nowhere", folder.PathOf(name)); }, true},
         {"other", 560, [](const TempFolder& folder, const std::string& name) { folder.Write(name + ".txt", {1}); }, false},
     };
+    const TempFolder cacheHome;
+    const ScopedEnvironment environment({{"XDG_CACHE_HOME", cacheHome.Path()}});
     std::size_t expectedErrors = 0;
     std::size_t expectedItems = 0;
     const TempFolder folder;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
-#include "tests/support/InTempFolder.h"
+#include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceBitmap.h"
 
@@ -24,10 +24,8 @@ std::vector<std::uint8_t> CutInHalf(std::vector<std::uint8_t> bytes)
     return bytes;
 }
 
-class ParallelCatalogue : public InTempFolder {
+class ParallelCatalogue : public InCatalogueFolder {
 protected:
-    ParallelCatalogue() { Application->ClearShownErrors(); }
-
     // Every picture kind, large enough that rows are passed over, with broken files among and after them, in
     // the order the search returns them.
     const std::vector<CatalogueFile> files_ = {

@@ -1,13 +1,16 @@
 // Writes the seed corpora of the fuzz targets into the folder given (tests/fuzz/corpus): small valid files
 // of every kind each target reads, and broken ones. Files found later by fuzzing sit beside them.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "catalogue/ThumbnailCacheFile.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Classes.h"
 #include "tests/support/BmpFixture.h"
+#include "tests/fuzz/ThumbnailCacheFolder.h"
 #include "tests/support/JpegFixture.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +97,47 @@ void WildcardSeeds(const fs::path& folder)
         Put(folder / pair.File, std::string(pair.Name) + '\0' + pair.Pattern);
 }
 
+// Cache files of the seeds' folder: whole ones, with a decoded picture, a broken one and one with a warning,
+// and damaged ones.
+void ThumbnailCacheSeeds(const fs::path& folder)
+{
+    DecodedPicture decoded{.Bitmap = std::make_unique<TBitmap>(), .Errors = {}};
+    decoded.Bitmap->SetSize(80, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            decoded.Bitmap->ScanLine(y)[x] = static_cast<TPixel>(x * 3 + y * 0x10100);
+    DecodedPicture broken;
+    broken.Errors.emplace_back("Not a JPEG file: starts with 0x42 0x4d");
+    DecodedPicture warned{.Bitmap = std::make_unique<TBitmap>(), .Errors = {Exception("Premature end of JPEG file")}};
+    warned.Bitmap->SetSize(80, 60);
+    const PictureIdentity identity{.Size = 1234, .ModifiedSeconds = 1700000000, .ModifiedNanoseconds = 5,
+                                   .ChangedSeconds = 1700000001, .ChangedNanoseconds = 6, .Inode = 77, .Device = 2049};
+    const auto write = [&](const char* folderName, bool withEntries) {
+        char* bytes = nullptr;
+        std::size_t size = 0;
+        std::FILE* file = open_memstream(&bytes, &size);
+        ThumbnailCacheWriter writer(file, folderName);
+        if (withEntries) {
+            writer.Add("lato.jpg", identity, decoded);
+            writer.Add("zepsuty.jpg", identity, broken);
+            writer.Add("Zdjęcie łąki.JPEG", identity, warned);
+        }
+        std::fclose(file);
+        Bytes written(bytes, bytes + size);
+        std::free(bytes);
+        return written;
+    };
+    const Bytes whole = write(FuzzedCacheFolder, true);
+    Put(folder / "three-entries.cache", whole);
+    Put(folder / "cut-in-an-entry.cache", Cut(whole, whole.size() / 2));
+    Put(folder / "header-only.cache", write(FuzzedCacheFolder, false));
+    Bytes flipped = whole;
+    flipped[flipped.size() - 100] ^= 1;
+    Put(folder / "pixel-flipped.cache", flipped);
+    Put(folder / "another-folder.cache", write("/home/ola/Obrazy", true));
+    Put(folder / "empty.cache", Bytes{});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,5 +152,6 @@ int main(int argc, char** argv)
     BmpSeeds(corpus / "bmp");
     HiveSeeds(corpus / "hive");
     WildcardSeeds(corpus / "wildcard");
+    ThumbnailCacheSeeds(corpus / "thumbnail_cache");
     return 0;
 }
