@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ranges>
 #include <string_view>
 
 #include "platform/vcl/AsciiCase.h"
@@ -41,10 +40,15 @@ Desktop DesktopNamed(std::string_view token)
 
 Desktop DetectDesktop()
 {
-    for (const auto token : std::views::split(Variable("XDG_CURRENT_DESKTOP"), ':')) {
-        const Desktop named = DesktopNamed(std::string_view(token.begin(), token.end()));
+    // The names are separated by colons, the preferred first. (A plain loop: clang's ranges reject libstdc++
+    // 12's split view, and the fuzzers' clang build compiles this file.)
+    std::string_view names = Variable("XDG_CURRENT_DESKTOP");
+    while (!names.empty()) {
+        const std::size_t colon = std::min(names.find(':'), names.size());
+        const Desktop named = DesktopNamed(names.substr(0, colon));
         if (named != Desktop::None)
             return named;
+        names.remove_prefix(std::min(colon + 1, names.size()));
     }
     if (!Variable("SWAYSOCK").empty())
         return Desktop::Sway;
