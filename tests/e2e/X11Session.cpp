@@ -35,6 +35,8 @@ pid_t StartInFolder(const std::string& program, const std::string& folder, const
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
+        // A group of its own, so that stopping it stops what it started too.
+        setpgid(0, 0);
         if (chdir(folder.c_str()) != 0)
             _exit(126);
         for (const std::string& variable : environment)
@@ -110,11 +112,11 @@ int Stop(pid_t process)
 {
     if (process <= 0)
         return -1;
-    kill(process, SIGTERM);
-    if (const int status = WaitForExit(process, 5); status != -1)
-        return status;
-    kill(process, SIGKILL);
-    int status = 0;
-    waitpid(process, &status, 0);
+    kill(-process, SIGTERM);
+    int status = WaitForExit(process, 5);
+    // Whatever it started and left behind goes with it.
+    kill(-process, SIGKILL);
+    if (status == -1)
+        waitpid(process, &status, 0);
     return status;
 }
