@@ -1,6 +1,7 @@
 #include "tests/e2e/X11Session.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,10 @@ pid_t StartInFolder(const std::string& program, const std::string& folder, const
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
-        // A group of its own, so that stopping it stops what it started too.
+        // A group of its own, so that stopping it stops what it started too; and ended with the test, should
+        // the test be ended before it can stop it.
         setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (chdir(folder.c_str()) != 0)
             _exit(126);
         for (const std::string& variable : environment)

@@ -2,12 +2,15 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // A D-Bus message bus of the session kind for one test, so that the desktop's programs and the program under
 // test find each other and nothing of the machine's own session; stopped when this goes.
 class PrivateBus {
 public:
-    PrivateBus();
+    // The services it starts on demand (a settings store, a volume monitor) get the environment changes
+    // ("NAME=value" sets, a bare "NAME" removes) of the session, so that they keep to its home.
+    explicit PrivateBus(const std::vector<std::string>& environment);
     ~PrivateBus();
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;

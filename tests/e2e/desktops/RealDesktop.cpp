@@ -2,6 +2,9 @@
 
 #include <sys/wait.h>
 
+#include <map>
+
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 
@@ -18,18 +21,37 @@ void RealDesktop::SetUp()
     ASSERT_FALSE(bus_.Address().empty()) << "the session bus did not start";
 }
 
-std::vector<std::string> RealDesktop::Session(const std::vector<std::string>& extra) const
+std::vector<std::string> RealDesktop::Home() const { return FreshSession(folder_.Path(), {"XDG_CONFIG_DIRS"}); }
+
+std::vector<std::string> RealDesktop::Session() const
 {
-    std::vector<std::string> session = {"DBUS_SESSION_BUS_ADDRESS=" + bus_.Address(), "XDG_CONFIG_DIRS",
-                                        "XDG_CURRENT_DESKTOP=" + currentDesktop_};
-    session.insert(session.end(), extra.begin(), extra.end());
-    return FreshSession(folder_.Path(), session);
+    std::vector<std::string> session = Home();
+    session.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_.Address());
+    session.push_back(currentDesktop_.empty() ? "XDG_CURRENT_DESKTOP" : "XDG_CURRENT_DESKTOP=" + currentDesktop_);
+    return session;
 }
 
-void RealDesktop::StartDesktop(const std::vector<std::string>& command, const std::vector<std::string>& extra)
+void RealDesktop::StartDesktop(const std::vector<std::string>& command)
 {
     const std::vector<std::string> arguments(command.begin() + 1, command.end());
-    desktop_.push_back(std::make_unique<RunningProgram>(StartInFolder(command.front(), folder_.Path(), Session(extra), arguments)));
+    desktop_.push_back(std::make_unique<RunningProgram>(StartInFolder(command.front(), folder_.Path(), Session(), arguments)));
+}
+
+std::string RealDesktop::OutputInSession(const std::vector<std::string>& command) const
+{
+    // The last change of each variable is the one that holds; env takes its removals before its settings.
+    std::map<std::string, std::string> last;
+    for (const std::string& change : Session())
+        last[change.substr(0, change.find('='))] = change;
+    std::vector<std::string> removals = {"env"}, settings;
+    for (const auto& [name, change] : last)
+        if (change == name)
+            removals.insert(removals.end(), {"-u", name});
+        else
+            settings.push_back(change);
+    removals.insert(removals.end(), settings.begin(), settings.end());
+    removals.insert(removals.end(), command.begin(), command.end());
+    return RunProgram(removals).Output;
 }
 
 std::unique_ptr<TBitmap> RealDesktop::ChangeWallpaperTo(const std::string& sample)

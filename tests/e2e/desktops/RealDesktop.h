@@ -21,12 +21,17 @@ protected:
 
     void SetUp() override;
 
+    // The environment changes for a fresh home with the system's own configuration folders.
+    std::vector<std::string> Home() const;
     // The environment of every program of the session, the desktop's and ours: the fresh home, the private
-    // bus, the desktop's name in XDG_CURRENT_DESKTOP and the system's own configuration folders.
-    std::vector<std::string> Session(const std::vector<std::string>& extra = {}) const;
+    // bus and the desktop's name in XDG_CURRENT_DESKTOP.
+    std::vector<std::string> Session() const;
 
     // Starts one of the desktop's programs in the session; it is stopped when the test ends.
-    void StartDesktop(const std::vector<std::string>& command, const std::vector<std::string>& extra = {});
+    void StartDesktop(const std::vector<std::string>& command);
+
+    // Runs a tool in the session to its end and returns what it printed.
+    std::string OutputInSession(const std::vector<std::string>& command) const;
 
     // Leaves the sample picture of that name as the only one, runs the program until it has changed the
     // wallpaper and ended, and returns the wallpaper it composed.
@@ -36,10 +41,11 @@ protected:
     // colours, looked at until it does or a generous time has passed; says how far it was when it does not.
     testing::AssertionResult ShowsOnScreen(const TBitmap& wallpaper, const ScreenRegion& region);
 
-    // The name the desktop gives itself in XDG_CURRENT_DESKTOP; set by the test before it starts anything.
+    // The name the desktop gives itself in XDG_CURRENT_DESKTOP, none where empty; set by the test before it
+    // starts anything.
     std::string currentDesktop_;
     X11Session display_{Width, Height};
-    PrivateBus bus_;
+    PrivateBus bus_{Home()};
 
 private:
     std::vector<std::unique_ptr<RunningProgram>> desktop_;
