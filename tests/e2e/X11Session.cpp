@@ -16,6 +16,13 @@
 
 namespace {
 using namespace std::chrono_literals;
+
+// The process and, where it leads a group of its own, what it started.
+void SignalWithItsGroup(pid_t process, int signal)
+{
+    kill(process, signal);
+    kill(-process, signal);
+}
 }  // namespace
 
 X11Session::X11Session(int width, int height) : display_(width, height)
@@ -115,10 +122,10 @@ int Stop(pid_t process)
 {
     if (process <= 0)
         return -1;
-    kill(-process, SIGTERM);
+    SignalWithItsGroup(process, SIGTERM);
     int status = WaitForExit(process, 5);
     // Whatever it started and left behind goes with it.
-    kill(-process, SIGKILL);
+    SignalWithItsGroup(process, SIGKILL);
     if (status == -1)
         waitpid(process, &status, 0);
     return status;
