@@ -1,6 +1,7 @@
 #include "tests/e2e/DesktopChecks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra)
@@ -47,4 +48,21 @@ std::vector<int> RowsWithWhiteBands(const TBitmap& wallpaper, bool leftHalf)
             rows.push_back(y);
     }
     return rows;
+}
+
+double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region)
+{
+    const bool inside = region.Left >= 0 && region.Top >= 0 && region.Left < region.Right && region.Top < region.Bottom &&
+                        region.Right <= std::min(shot.Width, bitmap.Width()) &&
+                        region.Bottom <= std::min(shot.Height, bitmap.Height());
+    if (!inside)
+        return 255;
+    double sum = 0;
+    for (int y = region.Top; y < region.Bottom; ++y)
+        for (int x = region.Left; x < region.Right; ++x) {
+            const unsigned seen = shot.Pixel(x, y), wanted = bitmap.ScanLine(y)[x];
+            for (int shift : {0, 8, 16})
+                sum += std::abs(int(seen >> shift & 0xFF) - int(wanted >> shift & 0xFF));
+        }
+    return sum / (3.0 * (region.Right - region.Left) * (region.Bottom - region.Top));
 }

@@ -20,3 +20,15 @@ int PixelsUnlike(const X11Session::Screenshot& shot, const TBitmap& bitmap);
 // The rows in which a half of the wallpaper holds a long run of white: the calendar's bands are white, the
 // pictures of the tests have none.
 std::vector<int> RowsWithWhiteBands(const TBitmap& wallpaper, bool leftHalf);
+
+// A part of the screen: the columns from Left up to Right and the rows from Top up to Bottom.
+struct ScreenRegion {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// How far the screenshot's colours are from the bitmap's over the region: the mean of the channels' absolute
+// differences, 0 to 255; 255 when the region does not lie within both.
+double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region);

@@ -1,6 +1,7 @@
 #include "tests/e2e/X11Session.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,13 @@
 
 namespace {
 using namespace std::chrono_literals;
+
+// The process and, where it leads a group of its own, what it started.
+void SignalWithItsGroup(pid_t process, int signal)
+{
+    kill(process, signal);
+    kill(-process, signal);
+}
 }  // namespace
 
 X11Session::X11Session(int width, int height) : display_(width, height)
@@ -35,6 +43,10 @@ pid_t StartInFolder(const std::string& program, const std::string& folder, const
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
+        // A group of its own, so that stopping it stops what it started too; and ended with the test, should
+        // the test be ended before it can stop it.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (chdir(folder.c_str()) != 0)
             _exit(126);
         for (const std::string& variable : environment)
@@ -110,11 +122,11 @@ int Stop(pid_t process)
 {
     if (process <= 0)
         return -1;
-    kill(process, SIGTERM);
-    if (const int status = WaitForExit(process, 5); status != -1)
-        return status;
-    kill(process, SIGKILL);
-    int status = 0;
-    waitpid(process, &status, 0);
+    SignalWithItsGroup(process, SIGTERM);
+    int status = WaitForExit(process, 5);
+    // Whatever it started and left behind goes with it.
+    SignalWithItsGroup(process, SIGKILL);
+    if (status == -1)
+        waitpid(process, &status, 0);
     return status;
 }

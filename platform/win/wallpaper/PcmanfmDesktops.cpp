@@ -3,9 +3,11 @@
 
 #include "platform/win/ToolRunner.h"
 
+// A fresh profile of pcmanfm-qt shows no picture at all ("none"), whatever picture it is given. Stretched, the
+// screen-sized wallpaper shows as it is.
 bool SetLxqtWallpaper(const std::string& picture)
 {
-    return RunTool({"pcmanfm-qt", "--set-wallpaper", picture}).Succeeded();
+    return RunTool({"pcmanfm-qt", "--set-wallpaper", picture, "--wallpaper-mode=stretch"}).Succeeded();
 }
 
 bool SetLxdeWallpaper(const std::string& picture)

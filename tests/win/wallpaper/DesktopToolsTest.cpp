@@ -115,7 +115,7 @@ const DesktopCase DesktopCases[] = {
      {{"XDG_CURRENT_DESKTOP", "LXQt"}},
      {"pcmanfm-qt"},
      {},
-     [](const CopyNames& copy) { return Calls{{"pcmanfm-qt", "--set-wallpaper", copy.Path}}; }},
+     [](const CopyNames& copy) { return Calls{{"pcmanfm-qt", "--set-wallpaper", copy.Path, "--wallpaper-mode=stretch"}}; }},
     {"Lxde",
      {{"XDG_CURRENT_DESKTOP", "LXDE"}},
      {"pcmanfm"},
