@@ -63,7 +63,10 @@ protected:
             if (file.path().extension() == ".jpg" && file.path().filename() != picture)
                 fs::remove(file.path());
         session_->HandOver(folder_.Path());
-        return session_->Start(Program(), folder_.Path(), {"HOME=" + folder_.Path(), "DISPLAY"});
+        // In the sanitizer build leaks are not looked for here: Mesa's software driver, which SDL's renderer
+        // loads and unloads, leaves allocations whose frames name no module, so no suppression can match them.
+        return session_->Start(Program(), folder_.Path(),
+                               {"HOME=" + folder_.Path(), "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
     }
 
     std::optional<SwaySession::Window> WaitForWindow() const

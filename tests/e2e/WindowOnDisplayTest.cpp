@@ -14,6 +14,7 @@
 #include "tests/e2e/X11Session.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/WaitFor.h"
 
 // Xlib's macros last, after every header that could meet them.
 #include <X11/Xlib.h>
@@ -88,10 +89,17 @@ TEST_P(WindowAtScale, OpensWithTheFirstThumbnailInTheGridsFirstCell)
     ASSERT_FALSE(window.empty()) << "no window titled Pulvane 1.1 appeared";
     ASSERT_FALSE(pictures_->empty());
 
-    const X11Session::Screenshot shot = display_.Shoot(window);
+    // The window shows while its catalogue fills: the first thumbnail comes soon after.
+    X11Session::Screenshot shot;
+    const bool shown = WaitFor(
+        [&] {
+            shot = display_.Shoot(window);
+            return shot.Width == 115 * scale && shot.Height == 216 * scale && FirstCellDifferences(shot, 0, scale) == 0;
+        },
+        30);
     ASSERT_EQ(shot.Width, 115 * scale);
     ASSERT_EQ(shot.Height, 216 * scale);
-    EXPECT_EQ(FirstCellDifferences(shot, 0, scale), 0) << "pixels of the first cell unlike the first thumbnail";
+    EXPECT_TRUE(shown) << FirstCellDifferences(shot, 0, scale) << " pixels of the first cell unlike the first thumbnail";
 
     const int status = program_->Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to";
