@@ -1,8 +1,14 @@
 #include "tests/e2e/DesktopChecks.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+
+#include "tests/support/RunProgram.h"
 
 std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra)
 {
@@ -50,19 +56,46 @@ std::vector<int> RowsWithWhiteBands(const TBitmap& wallpaper, bool leftHalf)
     return rows;
 }
 
-double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region)
+namespace {
+
+// The mean difference of the channels over the region, the screenshot's pixels read through `seen`.
+template <typename Seen>
+double MeanDifferenceOf(int width, int height, const Seen& seen, const TBitmap& bitmap, const ScreenRegion& region)
 {
     const bool inside = region.Left >= 0 && region.Top >= 0 && region.Left < region.Right && region.Top < region.Bottom &&
-                        region.Right <= std::min(shot.Width, bitmap.Width()) &&
-                        region.Bottom <= std::min(shot.Height, bitmap.Height());
+                        region.Right <= std::min(width, bitmap.Width()) && region.Bottom <= std::min(height, bitmap.Height());
     if (!inside)
         return 255;
     double sum = 0;
     for (int y = region.Top; y < region.Bottom; ++y)
         for (int x = region.Left; x < region.Right; ++x) {
-            const unsigned seen = shot.Pixel(x, y), wanted = bitmap.ScanLine(y)[x];
+            const unsigned shown = seen(x, y), wanted = bitmap.ScanLine(y)[x];
             for (int shift : {0, 8, 16})
-                sum += std::abs(int(seen >> shift & 0xFF) - int(wanted >> shift & 0xFF));
+                sum += std::abs(int(shown >> shift & 0xFF) - int(wanted >> shift & 0xFF));
         }
     return sum / (3.0 * (region.Right - region.Left) * (region.Bottom - region.Top));
+}
+
+}  // namespace
+
+double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region)
+{
+    return MeanDifferenceOf(shot.Width, shot.Height, [&](int x, int y) { return shot.Pixel(x, y); }, bitmap, region);
+}
+
+double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const ScreenRegion& region)
+{
+    const auto seen = [&](int x, int y) { return unsigned(shot.Pixels[std::size_t(y) * shot.Width + x]); };
+    return MeanDifferenceOf(shot.Width, shot.Height, seen, bitmap, region);
+}
+
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const pid_t started = StartProgram(command, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
 }

@@ -1,8 +1,11 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/vcl/Bitmap.h"
+#include "tests/e2e/PngFile.h"
 #include "tests/e2e/X11Session.h"
 
 // The environment changes for the program started in a fresh home on a bare X session: no settings but
@@ -32,3 +35,9 @@ struct ScreenRegion {
 // How far the screenshot's colours are from the bitmap's over the region: the mean of the channels' absolute
 // differences, 0 to 255; 255 when the region does not lie within both.
 double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region);
+// The same over a screenshot that a compositor saved as PNG.
+double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const ScreenRegion& region);
+
+// Starts the command (found on PATH) with its standard output and error going to the file, where a failing
+// test can look; -1 when it cannot start.
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file);

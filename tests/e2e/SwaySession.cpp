@@ -1,8 +1,6 @@
 #include "tests/e2e/SwaySession.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/X11Session.h"
 #include "tests/support/WaitFor.h"
 
@@ -29,18 +28,6 @@ const passwd* SessionUser()
                 "/usr/sbin/nologin", sessionUser});
     // Another test may have made it at the same moment; either way it is there now.
     return getpwnam(sessionUser);
-}
-
-// Starts the command with its standard output and error going to the file, where a failing test can look.
-pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const pid_t started = StartProgram(command, actions);
-    posix_spawn_file_actions_destroy(&actions);
-    return started;
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 class PrivateBus {
 public:
     // The services it starts on demand (a settings store, a volume monitor) get the environment changes
-    // ("NAME=value" sets, a bare "NAME" removes) of the session, so that they keep to its home.
-    explicit PrivateBus(const std::vector<std::string>& environment);
+    // ("NAME=value" sets, a bare "NAME" removes) of the session, so that they keep to its home. The daemon is
+    // started through the launcher's command where one is given (as another user, in a clean environment).
+    explicit PrivateBus(const std::vector<std::string>& environment, const std::vector<std::string>& launcher = {});
     ~PrivateBus();
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;

@@ -1,0 +1,134 @@
+#include "tests/e2e/desktops/GnomeSession.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/X11Session.h"
+#include "tests/support/UnprivilegedUser.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shell's Wayland socket in the session's own runtime folder, where it is the first.
+constexpr char WaylandDisplay[] = "wayland-0";
+
+// Saves the screen as the PNG file named by its argument. The shell takes screenshots only for the few
+// callers it trusts, known by the names they own on the session bus; GNOME's screenshot tool is one.
+constexpr char ScreenshotTool[] = R"(
+import sys, dbus
+bus = dbus.SessionBus()
+bus.request_name("org.gnome.Screenshot", dbus.bus.NAME_FLAG_DO_NOT_QUEUE)
+shell = bus.get_object("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot")
+taken, _ = shell.Screenshot(False, False, sys.argv[1], dbus_interface="org.gnome.Shell.Screenshot")
+sys.exit(0 if taken else 1)
+)";
+
+// Debian's Python, for which python3-dbusmock and python3-dbus are installed, whatever else PATH offers.
+constexpr char Python[] = "/usr/bin/python3";
+
+// The shell's D-Bus call that gets or sets whether its overview is open; a value to set follows it.
+std::vector<std::string> OverviewProperty(const std::string& method)
+{
+    return {"gdbus",    "call", "--session", "--dest", "org.gnome.Shell", "--object-path", "/org/gnome/Shell",
+            "--method", "org.freedesktop.DBus.Properties." + method, "org.gnome.Shell", "OverviewActive"};
+}
+
+}  // namespace
+
+GnomeSession::GnomeSession(const std::string& home, int width, int height) : home_(home)
+{
+    fs::create_directory(folder_.PathOf("run"));
+    fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
+    GiveToUnprivilegedUser(folder_.Path());
+    GiveToUnprivilegedUser(home_);
+    variables_ = {"HOME=" + home_, "XDG_RUNTIME_DIR=" + folder_.PathOf("run"), "PATH=" + std::string(std::getenv("PATH")),
+                  "XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"};
+
+    systemBus_ = std::make_unique<PrivateBus>(std::vector<std::string>{}, InSession({}));
+    if (systemBus_->Address().empty()) {
+        problem_ = "the system bus did not start";
+        return;
+    }
+    variables_.push_back("DBUS_SYSTEM_BUS_ADDRESS=" + systemBus_->Address());
+    sessionBus_ = std::make_unique<PrivateBus>(std::vector<std::string>{}, InSession({}));
+    if (sessionBus_->Address().empty()) {
+        problem_ = "the session bus did not start";
+        return;
+    }
+    variables_.push_back("DBUS_SESSION_BUS_ADDRESS=" + sessionBus_->Address());
+
+    const std::string logindLog = folder_.PathOf("logind.log");
+    logind_ = StartWritingTo(InSession({Python, "-m", "dbusmock", "--system", "--template", "logind"}), logindLog);
+    const std::vector<std::string> askLogind = {"gdbus", "introspect", "--system", "--dest", "org.freedesktop.login1",
+                                                "--object-path", "/org/freedesktop/login1"};
+    if (!WaitFor([&] { return Run(askLogind).ExitCode == 0; }, 60)) {
+        problem_ = "the stand-in for logind did not answer: " + FileText(logindLog);
+        return;
+    }
+    StartShell(width, height);
+}
+
+GnomeSession::~GnomeSession()
+{
+    Stop(shell_);
+    Stop(logind_);
+}
+
+void GnomeSession::StartShell(int width, int height)
+{
+    const std::string log = folder_.PathOf("gnome-shell.log");
+    shell_ = StartWritingTo(InSession({"gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                                       std::to_string(width) + "x" + std::to_string(height)}),
+                            log);
+    // The shell opens its overview once it has started up, and answers for it on the session bus.
+    if (!WaitFor([&] { return OverviewIs(true); }, 120)) {
+        problem_ = "gnome-shell did not come up: " + FileText(log);
+        return;
+    }
+    variables_.push_back("WAYLAND_DISPLAY=" + std::string(WaylandDisplay));
+}
+
+std::vector<std::string> GnomeSession::InSession(const std::vector<std::string>& command) const
+{
+    std::vector<std::string> words = {"env", "-i"};
+    words.insert(words.end(), variables_.begin(), variables_.end());
+    words.insert(words.end(), command.begin(), command.end());
+    return AsUnprivilegedUser(words);
+}
+
+pid_t GnomeSession::Start(const std::string& program, const std::string& folder) const
+{
+    const std::vector<std::string> command = InSession({program});
+    return StartInFolder(command.front(), folder, {}, {command.begin() + 1, command.end()});
+}
+
+ProgramResult GnomeSession::Run(const std::vector<std::string>& command) const
+{
+    return RunProgram(InSession(command));
+}
+
+PngPixels GnomeSession::Shoot() const
+{
+    const std::string shot = folder_.PathOf("screen.png");
+    fs::remove(shot);
+    if (Run({Python, "-c", ScreenshotTool, shot}).ExitCode != 0)
+        return {};
+    return ReadPng(shot);
+}
+
+bool GnomeSession::OverviewIs(bool active) const
+{
+    const ProgramResult said = Run(OverviewProperty("Get"));
+    return said.ExitCode == 0 && said.Output.find(active ? "<true>" : "<false>") != std::string::npos;
+}
+
+bool GnomeSession::LeaveOverview() const
+{
+    std::vector<std::string> close = OverviewProperty("Set");
+    close.push_back("<false>");
+    Run(close);
+    return WaitFor([&] { return OverviewIs(false); }, 30);
+}
