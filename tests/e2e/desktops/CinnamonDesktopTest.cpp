@@ -19,7 +19,7 @@ constexpr ScreenRegion Middle = {320, 40, 1240, 700};
 // from the settings, and only once Cinnamon's session manager says the session runs. So the session manager
 // itself starts the session, one of the test's own: the shell with software rendering and that plugin. Its
 // configuration folder is the home's own, so that none of the machine's other autostart programs start.
-class OnCinnamon : public RealDesktop {
+class OnCinnamon : public RealDesktop, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
@@ -36,17 +36,27 @@ protected:
     }
 };
 
-TEST_F(OnCinnamon, ShowsEachNewWallpaperTheSecondChangeIncluded)
+// The way of showing a picture that the user has chosen before, as Cinnamon's settings name it; empty for the
+// settings as a new user has them.
+TEST_P(OnCinnamon, ShowsEachNewWallpaperTheSecondChangeIncluded)
 {
     StartDesktop({"env", "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"), "cinnamon-session", "--session=pulvane-test"});
     // The plugin names its background in the root window's properties once it has drawn it.
     ASSERT_TRUE(WaitFor([&] { return OutputInSession({"xprop", "-root", "_XROOTPMAP_ID"}).find("pixmap id") != std::string::npos; }, 90))
         << "Cinnamon's background did not come up";
+    if (!GetParam().empty())
+        OutputInSession({"gsettings", "set", "org.cinnamon.desktop.background", "picture-options", GetParam()});
 
     for (const char* sample : {"sunset-hills.jpg", "night-sky.jpg"}) {
         const auto wallpaper = ChangeWallpaperTo(sample);
         EXPECT_TRUE(ShowsOnScreen(*wallpaper, Middle)) << "after the change to " << sample;
     }
 }
+
+// "none" is a plain colour without a picture, whatever picture the settings name.
+INSTANTIATE_TEST_SUITE_P(Settings, OnCinnamon, testing::Values("", "none"),
+                         [](const testing::TestParamInfo<std::string>& options) {
+                             return options.param.empty() ? std::string("NewUser") : "Chosen_" + options.param;
+                         });
 
 }  // namespace
