@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char GnomeBackground[] = "org.gnome.desktop.background";
+constexpr char CinnamonBackground[] = "org.cinnamon.desktop.background";
 
 // `text` in GVariant's text format, the form in which gsettings reads a value.
 std::string GVariantString(const std::string& text)
@@ -40,12 +41,17 @@ bool HasKey(const std::string& schema, const std::string& key)
     return result.Succeeded() && std::ranges::count(result.Lines(), key) != 0;
 }
 
+// "none" shows no picture at all, whatever picture-uri names; "zoom" shows the screen-sized wallpaper as it is.
+bool PictureShown(const std::string& schema)
+{
+    return Get(schema, "picture-options") != "'none'" || Set(schema, "picture-options", "'zoom'");
+}
+
 } // namespace
 
 bool SetGnomeWallpaper(const std::string& picture)
 {
-    // "none" shows no picture at all, whatever picture-uri names.
-    if (Get(GnomeBackground, "picture-options") == "'none'" && !Set(GnomeBackground, "picture-options", "'zoom'"))
+    if (!PictureShown(GnomeBackground))
         return false;
     const std::string uri = GVariantString(FileUri(picture));
     if (!Set(GnomeBackground, "picture-uri", uri))
@@ -56,7 +62,7 @@ bool SetGnomeWallpaper(const std::string& picture)
 
 bool SetCinnamonWallpaper(const std::string& picture)
 {
-    return Set("org.cinnamon.desktop.background", "picture-uri", GVariantString(FileUri(picture)));
+    return PictureShown(CinnamonBackground) && Set(CinnamonBackground, "picture-uri", GVariantString(FileUri(picture)));
 }
 
 bool SetMateWallpaper(const std::string& picture)

@@ -67,12 +67,14 @@ const DesktopCase DesktopCases[] = {
                       {"gsettings", "set", GnomeBackground, "picture-uri", "'" + copy.Uri + "'"},
                       {"gsettings", "list-keys", GnomeBackground}};
      }},
-    {"Cinnamon",
+    {"CinnamonWithNoPicture",
      {{"XDG_CURRENT_DESKTOP", "X-Cinnamon"}},
      {"gsettings"},
-     {},
+     {{"gsettings", "picture-options", "'none'\n"}},
      [](const CopyNames& copy) {
-         return Calls{{"gsettings", "set", "org.cinnamon.desktop.background", "picture-uri", "'" + copy.Uri + "'"}};
+         return Calls{{"gsettings", "get", "org.cinnamon.desktop.background", "picture-options"},
+                      {"gsettings", "set", "org.cinnamon.desktop.background", "picture-options", "'zoom'"},
+                      {"gsettings", "set", "org.cinnamon.desktop.background", "picture-uri", "'" + copy.Uri + "'"}};
      }},
     {"Mate",
      {{"XDG_CURRENT_DESKTOP", "MATE"}},
