@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* sessionUser = "pulvane-session";
 
+// How long the pointer rests before sway hides it, and with it leaves the window under it: long enough for a
+// window to see a pointer at rest (a tip shows after half a second), short enough for screenshots without it.
+constexpr int pointerHidesAfterMs = 1500;
+
 // The system user the session runs as under root, made on first use.
 const passwd* SessionUser()
 {
@@ -64,7 +68,7 @@ SwaySession::SwaySession(int width, int height)
     std::ofstream(folder_.PathOf("config")) << "output * mode " << width << 'x' << height << " position 0 0\n"
                                             << "output * bg #000000 solid_color\n"
                                             // The pointer is drawn into screenshots; it hides when it rests.
-                                            << "seat * hide_cursor 100\n";
+                                            << "seat * hide_cursor " << pointerHidesAfterMs << '\n';
     HandOver(folder_.Path());
 
     std::vector<std::string> command = AsUser();
@@ -101,21 +105,21 @@ SwaySession::SwaySession(int width, int height)
         problem_ = "sway did not start: " + FileText(log);
         return;
     }
-    GiveTheSeatAPointer();
+    GiveTheSeatItsInput();
 }
 
 SwaySession::~SwaySession()
 {
-    Stop(pointer_);
+    Stop(input_);
     Stop(compositor_);
 }
 
-void SwaySession::GiveTheSeatAPointer()
+void SwaySession::GiveTheSeatItsInput()
 {
-    const std::string said = folder_.PathOf("pointer.txt");
-    pointer_ = StartWritingTo(InSession({PULVANE_HOLD_POINTER}), said);
+    const std::string said = folder_.PathOf("input.txt");
+    input_ = StartWritingTo(InSession({PULVANE_HOLD_INPUT}), said);
     if (!WaitFor([&] { return FileText(said).find("ready") != std::string::npos; }, 30))
-        problem_ = "the seat got no pointer: " + FileText(said);
+        problem_ = "the seat got no pointer and keyboard: " + FileText(said);
 }
 
 void SwaySession::HandOver(const std::string& folder) const
@@ -183,20 +187,41 @@ std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& ti
     std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
                                          ".. | objects | select(.name? == $title) | \"\\(.type) "
                                          "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
-                                         "\\(.window_rect.width) \\(.window_rect.height)\"",
+                                         "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\"",
                                          tree})
                                  .Output);
     Window window;
-    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height))
+    std::string focused;
+    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height >> focused))
         return std::nullopt;
+    window.Focused = focused == "true";
     return window;
+}
+
+void SwaySession::PressAt(int x, int y, const std::vector<std::string>& presses) const
+{
+    // One message, so that sway sends the presses of a double click close enough together.
+    std::string commands = "seat - cursor set " + std::to_string(x) + " " + std::to_string(y);
+    for (const std::string& press : presses)
+        commands += ", seat - cursor " + press;
+    Run({"swaymsg", commands});
 }
 
 void SwaySession::ClickAt(int x, int y, int clicks) const
 {
-    // One message, so that sway sends the presses of a double click close enough together.
-    std::string commands = "seat - cursor set " + std::to_string(x) + " " + std::to_string(y);
+    std::vector<std::string> presses;
     for (int click = 0; click < clicks; ++click)
-        commands += ", seat - cursor press button1, seat - cursor release button1";
-    Run({"swaymsg", commands});
+        presses.insert(presses.end(), {"press button1", "release button1"});
+    PressAt(x, y, presses);
+}
+
+void SwaySession::ScrollAt(int x, int y, int steps) const
+{
+    // Sway turns a press of button 4 or 5 into a step of the wheel up or down, and so its release too.
+    PressAt(x, y, std::vector<std::string>(std::abs(steps), steps < 0 ? "press button4" : "press button5"));
+}
+
+void SwaySession::PointAt(int x, int y) const
+{
+    Run({"swaymsg", "seat - cursor set " + std::to_string(x) + " " + std::to_string(y)});
 }
