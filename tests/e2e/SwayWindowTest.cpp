@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -217,6 +218,8 @@ struct BoxEnding {
     const char* Name;
     bool ByButton;  // else by SIGTERM
 };
+
+void PrintTo(const BoxEnding& ending, std::ostream* out) { *out << ending.Name; }
 
 class SwayMessageBox : public SwayWindow, public testing::WithParamInterface<BoxEnding> {};
 
