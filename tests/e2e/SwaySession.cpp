@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,11 +36,14 @@ const passwd* SessionUser()
     return getpwnam(sessionUser);
 }
 
-// Starts the command with its standard output and error going to the file, where a failing test can look.
-pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file)
+// Starts the command with its standard output and error going to the file, where a failing test can look,
+// and its standard input from the file descriptor given, if any.
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file, int input = -1)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (input >= 0)
+        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const pid_t started = StartProgram(command, actions);
@@ -111,13 +115,22 @@ SwaySession::SwaySession(int width, int height)
 SwaySession::~SwaySession()
 {
     Stop(input_);
+    if (inputCommands_ >= 0)
+        close(inputCommands_);
     Stop(compositor_);
 }
 
 void SwaySession::GiveTheSeatItsInput()
 {
     const std::string said = folder_.PathOf("input.txt");
-    input_ = StartWritingTo(InSession({PULVANE_HOLD_INPUT}), said);
+    int commands[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands) != 0) {
+        problem_ = "no socket for the input tool's commands";
+        return;
+    }
+    input_ = StartWritingTo(InSession({PULVANE_HOLD_INPUT}), said, commands[0]);
+    close(commands[0]);
+    inputCommands_ = commands[1];
     if (!WaitFor([&] { return FileText(said).find("ready") != std::string::npos; }, 30))
         problem_ = "the seat got no pointer and keyboard: " + FileText(said);
 }
@@ -198,27 +211,20 @@ std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& ti
     return window;
 }
 
-void SwaySession::PressAt(int x, int y, const std::vector<std::string>& presses) const
+void SwaySession::ClickAt(int x, int y, int clicks) const
 {
     // One message, so that sway sends the presses of a double click close enough together.
     std::string commands = "seat - cursor set " + std::to_string(x) + " " + std::to_string(y);
-    for (const std::string& press : presses)
-        commands += ", seat - cursor " + press;
+    for (int click = 0; click < clicks; ++click)
+        commands += ", seat - cursor press button1, seat - cursor release button1";
     Run({"swaymsg", commands});
 }
 
-void SwaySession::ClickAt(int x, int y, int clicks) const
+bool SwaySession::ScrollAt(int x, int y, int steps) const
 {
-    std::vector<std::string> presses;
-    for (int click = 0; click < clicks; ++click)
-        presses.insert(presses.end(), {"press button1", "release button1"});
-    PressAt(x, y, presses);
-}
-
-void SwaySession::ScrollAt(int x, int y, int steps) const
-{
-    // Sway turns a press of button 4 or 5 into a step of the wheel up or down, and so its release too.
-    PressAt(x, y, std::vector<std::string>(std::abs(steps), steps < 0 ? "press button4" : "press button5"));
+    PointAt(x, y);
+    const std::string command = "scroll " + std::to_string(steps) + "\n";
+    return send(inputCommands_, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size());
 }
 
 void SwaySession::PointAt(int x, int y) const

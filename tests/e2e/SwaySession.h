@@ -13,8 +13,8 @@
 // the size given. Sway refuses to run as root, so the session belongs to an unprivileged user: the test's own,
 // or where the test runs as root, a system user that the session makes for itself. The session has a home
 // and a runtime folder of its own (0700, the user's own); its programs and tools run as its user. Its seat
-// has a pointer, so that clicks sent through sway's own commands reach the windows, and a keyboard, so that
-// the focused window has the keyboard focus.
+// has a pointer, so that clicks sent through sway's own commands and the pointer's own wheel reach the
+// windows, and a keyboard, so that the focused window has the keyboard focus.
 class SwaySession {
 public:
     SwaySession(int width, int height);
@@ -48,8 +48,9 @@ public:
     std::optional<Window> FindWindow(const std::string& title) const;
     // Clicks the left button at a point of the output, twice for a double click.
     void ClickAt(int x, int y, int clicks = 1) const;
-    // Turns the wheel at a point of the output by the steps: positive ones towards the user.
-    void ScrollAt(int x, int y, int steps) const;
+    // Turns the pointer's wheel at a point of the output by the steps (positive ones towards the user);
+    // whether the seat's pointer took them.
+    bool ScrollAt(int x, int y, int steps) const;
     // Moves the pointer to a point of the output.
     void PointAt(int x, int y) const;
 
@@ -57,9 +58,6 @@ private:
     // Starts the tool that holds a pointer and a keyboard on the seat, which a headless compositor has not
     // got, so that clicks reach the windows and a window gets the keyboard focus.
     void GiveTheSeatItsInput();
-    // Moves the pointer to a point of the output and there presses and releases its buttons ("press button1",
-    // "release button1": sway's words) in turn.
-    void PressAt(int x, int y, const std::vector<std::string>& presses) const;
     // The environment changes that put a program into the session.
     std::vector<std::string> SessionVariables() const;
     // The command run as the session's user with the session's variables.
@@ -73,6 +71,7 @@ private:
     gid_t group_ = 0;
     pid_t compositor_ = -1;
     pid_t input_ = -1;  // the tool that gives the seat its pointer and keyboard
+    int inputCommands_ = -1;  // where that tool reads what to do with its pointer
     std::string waylandDisplay_;
     std::string swaySocket_;
 };

@@ -103,6 +103,24 @@ protected:
         return WaitFor(shows, 30) ? window : std::nullopt;
     }
 
+    // Clicks the grid until the countdown's bar, at (7, 194) and 34 x 17, is gone, which shows that the
+    // countdown stopped; whether it went. A click may come before the window takes it while the compositor still
+    // maps it, or while the program is busy; the clicks are far enough apart not to make a double click.
+    bool StopCountdown(const SwaySession::Window& window) const
+    {
+        TBitmap face;
+        face.SetSize(34, 17);
+        for (int y = 0; y < face.Height(); ++y)
+            for (int x = 0; x < face.Width(); ++x)
+                face.ScanLine(y)[x] = 0xD4D0C8;  // the window's face (clBtnFace)
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            session_->ClickAt(window.Left + Grid.X, window.Top + Grid.Y);
+            if (WaitFor([&] { return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0; }, 2))
+                return true;
+        }
+        return false;
+    }
+
     static std::unique_ptr<SwaySession> session_;
 };
 
@@ -144,7 +162,7 @@ TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
     const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
 
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y);
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
     session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
@@ -157,7 +175,7 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the first thumbnail";
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y);  // stops the countdown
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
     // The grid takes the wheel once the catalogue is complete, which is when its cache is written.
     const auto cached = [&] {
         std::error_code absent;
@@ -168,9 +186,9 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     };
     ASSERT_TRUE(WaitFor(cached, 60)) << "the catalogue was never complete";
 
-    session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, 2));
     EXPECT_TRUE(WaitForFirstCell(2)) << "two steps towards the user";
-    session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, -1);
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, -1));
     EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
 }
 
@@ -182,7 +200,7 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlWithTheKeyboardFocusLeavesTheW
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y);  // stops the countdown
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
     ASSERT_TRUE(WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")) && window->Focused; }, 30))
         << "the window never got the focus";
     const std::string inputs = session_->Run({"swaymsg", "-t", "get_inputs"}).Output;

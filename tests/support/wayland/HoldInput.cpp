@@ -2,14 +2,18 @@
 // runs. A headless compositor has no input devices, so its clients never get a pointer, and the clicks that a
 // test sends through the compositor's own commands (swaymsg seat - cursor) reach no one; nor do they ever get
 // the keyboard focus, which a window needs before it may open a popup such as a tooltip. Prints "ready" once
-// both exist.
+// both exist. Then each line "scroll N" on standard input turns the pointer's wheel by N steps where the
+// pointer is (positive steps towards the user), as a mouse's wheel does.
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "virtual-keyboard-client.h"
@@ -60,6 +64,23 @@ bool GiveKeymap(zwp_virtual_keyboard_v1* keyboard)
     return true;
 }
 
+// One step of a wheel, in the units of the pointer's axis (as libinput reports a mouse's).
+constexpr int stepLength = 15;
+
+// Turns the wheel by the steps of each whole "scroll N" line that has come.
+void Scroll(zwlr_virtual_pointer_v1* pointer, std::string& lines)
+{
+    for (std::size_t end; (end = lines.find('\n')) != std::string::npos; lines.erase(0, end + 1)) {
+        const std::string line = lines.substr(0, end);
+        if (!line.starts_with("scroll "))
+            continue;
+        const int steps = std::atoi(line.c_str() + 7);
+        zwlr_virtual_pointer_v1_axis_source(pointer, 0);  // a wheel
+        zwlr_virtual_pointer_v1_axis_discrete(pointer, 0, 0, wl_fixed_from_int(steps * stepLength), steps);
+        zwlr_virtual_pointer_v1_frame(pointer);
+    }
+}
+
 }  // namespace
 
 int main()
@@ -76,7 +97,8 @@ int main()
         std::fprintf(stderr, "hold-input: the compositor offers no virtual pointers or keyboards\n");
         return 1;
     }
-    zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.Pointers, globals.Seat);
+    zwlr_virtual_pointer_v1* pointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.Pointers, globals.Seat);
     if (!GiveKeymap(zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(globals.Keyboards, globals.Seat))) {
         std::perror("hold-input: the keymap");
         return 1;
@@ -87,8 +109,20 @@ int main()
     }
     std::printf("ready\n");
     std::fflush(stdout);
-    // Until the compositor goes or the test ends this process.
-    while (wl_display_dispatch(display) != -1) {
+    // Until the compositor goes or the test ends this process; standard input until it ends.
+    pollfd watched[2] = {{wl_display_get_fd(display), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    std::string lines;
+    while (wl_display_flush(display) != -1 && poll(watched, 2, -1) != -1) {
+        if (watched[0].revents != 0 && wl_display_dispatch(display) == -1)
+            break;
+        if (watched[1].revents != 0) {
+            char buffer[256];
+            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got <= 0)
+                watched[1].fd = -1;
+            else
+                Scroll(pointer, lines.append(buffer, static_cast<std::size_t>(got)));
+        }
     }
     return 0;
 }
