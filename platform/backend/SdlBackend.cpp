@@ -50,8 +50,7 @@ Uint32 WindowOf(const SDL_Event& event)
 // Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
-// On Wayland the renderer draws through GL; a window made for GL from the start is not made anew for it, which
-// SDL does badly for a tip (its popup is left without a place).
+// On Wayland the renderer draws through GL; a window made for GL from the start is not made anew for it.
 Uint32 RendererFlags() { return IsX11() ? 0 : SDL_WINDOW_OPENGL; }
 
 // A Wayland compositor learns that a window's size is fixed from its smallest and largest sizes being equal,
@@ -209,9 +208,10 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     HideTooltip();
     if (!window_ || frame.IsEmpty())
         return;
-    // On Wayland SDL makes the tip a popup of the window that has the keyboard; with none (a session without
-    // a keyboard, or the window not focused) the compositor refuses the popup and ends the connection.
-    if (!IsX11() && SDL_GetKeyboardFocus() != window_.get())
+    // On Wayland SDL makes the tip a popup whose placement names only an offset, without the size and the
+    // anchor that the protocol asks for: the compositor refuses it and ends the connection, and with it the
+    // program. So tips show on X11 only.
+    if (!IsX11())
         return;
     int windowLeft = 0;
     int windowTop = 0;
@@ -229,10 +229,10 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
     tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
                                     SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                                        SDL_WINDOW_HIDDEN | RendererFlags()));
+                                        SDL_WINDOW_HIDDEN));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
-    tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), !IsX11());
+    tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), false);
     SDL_ShowWindow(tooltip_.get());
     if (mainHadFocus)
         SDL_SetWindowInputFocus(window_.get());

@@ -39,5 +39,5 @@ double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap,
 double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const ScreenRegion& region);
 
 // Starts the command (found on PATH) with its standard output and error going to the file, where a failing
-// test can look; -1 when it cannot start.
-pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file);
+// test can look, and its standard input from the file descriptor given, if any; -1 when it cannot start.
+pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file, int input = -1);

@@ -1,6 +1,7 @@
 #include "tests/e2e/SwaySession.h"
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* sessionUser = "pulvane-session";
+
+// How long the pointer rests before sway hides it, and with it leaves the window under it: long enough for a
+// window to see a pointer at rest (a tip shows after half a second), short enough for screenshots without it.
+constexpr int pointerHidesAfterMs = 1500;
 
 // The system user the session runs as under root, made on first use.
 const passwd* SessionUser()
@@ -51,7 +56,7 @@ SwaySession::SwaySession(int width, int height)
     std::ofstream(folder_.PathOf("config")) << "output * mode " << width << 'x' << height << " position 0 0\n"
                                             << "output * bg #000000 solid_color\n"
                                             // The pointer is drawn into screenshots; it hides when it rests.
-                                            << "seat * hide_cursor 100\n";
+                                            << "seat * hide_cursor " << pointerHidesAfterMs << '\n';
     HandOver(folder_.Path());
 
     std::vector<std::string> command = AsUser();
@@ -88,21 +93,30 @@ SwaySession::SwaySession(int width, int height)
         problem_ = "sway did not start: " + FileText(log);
         return;
     }
-    GiveTheSeatAPointer();
+    GiveTheSeatItsInput();
 }
 
 SwaySession::~SwaySession()
 {
-    Stop(pointer_);
+    Stop(input_);
+    if (inputCommands_ >= 0)
+        close(inputCommands_);
     Stop(compositor_);
 }
 
-void SwaySession::GiveTheSeatAPointer()
+void SwaySession::GiveTheSeatItsInput()
 {
-    const std::string said = folder_.PathOf("pointer.txt");
-    pointer_ = StartWritingTo(InSession({PULVANE_HOLD_POINTER}), said);
+    const std::string said = folder_.PathOf("input.txt");
+    int commands[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands) != 0) {
+        problem_ = "no socket for the input tool's commands";
+        return;
+    }
+    input_ = StartWritingTo(InSession({PULVANE_HOLD_INPUT}), said, commands[0]);
+    close(commands[0]);
+    inputCommands_ = commands[1];
     if (!WaitFor([&] { return FileText(said).find("ready") != std::string::npos; }, 30))
-        problem_ = "the seat got no pointer: " + FileText(said);
+        problem_ = "the seat got no pointer and keyboard: " + FileText(said);
 }
 
 void SwaySession::HandOver(const std::string& folder) const
@@ -170,12 +184,14 @@ std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& ti
     std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
                                          ".. | objects | select(.name? == $title) | \"\\(.type) "
                                          "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
-                                         "\\(.window_rect.width) \\(.window_rect.height)\"",
+                                         "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\"",
                                          tree})
                                  .Output);
     Window window;
-    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height))
+    std::string focused;
+    if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height >> focused))
         return std::nullopt;
+    window.Focused = focused == "true";
     return window;
 }
 
@@ -186,4 +202,16 @@ void SwaySession::ClickAt(int x, int y, int clicks) const
     for (int click = 0; click < clicks; ++click)
         commands += ", seat - cursor press button1, seat - cursor release button1";
     Run({"swaymsg", commands});
+}
+
+bool SwaySession::ScrollAt(int x, int y, int steps) const
+{
+    PointAt(x, y);
+    const std::string command = "scroll " + std::to_string(steps) + "\n";
+    return send(inputCommands_, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size());
+}
+
+void SwaySession::PointAt(int x, int y) const
+{
+    Run({"swaymsg", "seat - cursor set " + std::to_string(x) + " " + std::to_string(y)});
 }

@@ -13,7 +13,8 @@
 // the size given. Sway refuses to run as root, so the session belongs to an unprivileged user: the test's own,
 // or where the test runs as root, a system user that the session makes for itself. The session has a home
 // and a runtime folder of its own (0700, the user's own); its programs and tools run as its user. Its seat
-// has a pointer, so that clicks sent through sway's own commands reach the windows.
+// has a pointer, so that clicks sent through sway's own commands and the pointer's own wheel reach the
+// windows, and a keyboard, so that the focused window has the keyboard focus.
 class SwaySession {
 public:
     SwaySession(int width, int height);
@@ -33,24 +34,30 @@ public:
     ProgramResult Run(const std::vector<std::string>& arguments) const;
     // The output as grim shows it; empty when it cannot be taken.
     PngPixels Shoot() const;
-    // A window as sway holds it: its kind ("floating_con" or "con" for a tiled one) and its client area on
-    // the output.
+    // A window as sway holds it: its kind ("floating_con" or "con" for a tiled one), its client area on the
+    // output, and whether it has the seat's focus (the keyboard's, where the seat has one).
     struct Window {
         std::string Kind;
         int Left = 0;
         int Top = 0;
         int Width = 0;
         int Height = 0;
+        bool Focused = false;
     };
     // The window with that title; nothing while there is none.
     std::optional<Window> FindWindow(const std::string& title) const;
     // Clicks the left button at a point of the output, twice for a double click.
     void ClickAt(int x, int y, int clicks = 1) const;
+    // Turns the pointer's wheel at a point of the output by the steps (positive ones towards the user);
+    // whether the seat's pointer took them.
+    bool ScrollAt(int x, int y, int steps) const;
+    // Moves the pointer to a point of the output.
+    void PointAt(int x, int y) const;
 
 private:
-    // Starts the tool that holds a pointer on the seat, which a headless compositor has not got, so that
-    // clicks reach the windows.
-    void GiveTheSeatAPointer();
+    // Starts the tool that holds a pointer and a keyboard on the seat, which a headless compositor has not
+    // got, so that clicks reach the windows and a window gets the keyboard focus.
+    void GiveTheSeatItsInput();
     // The environment changes that put a program into the session.
     std::vector<std::string> SessionVariables() const;
     // The command run as the session's user with the session's variables.
@@ -63,7 +70,8 @@ private:
     uid_t user_ = 0;
     gid_t group_ = 0;
     pid_t compositor_ = -1;
-    pid_t pointer_ = -1;  // the tool that gives the seat its pointer
+    pid_t input_ = -1;  // the tool that gives the seat its pointer and keyboard
+    int inputCommands_ = -1;  // where that tool reads what to do with its pointer
     std::string waylandDisplay_;
     std::string swaySocket_;
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "catalogue/Catalogue.h"
@@ -44,24 +46,32 @@ int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitma
 }
 
 // A Wayland session without X, as sway gives it: the program draws its own window there and sets sway's
-// wallpaper.
+// wallpaper. One session serves every case; each case's program ends with the case.
 class SwayWindow : public ProgramInPictureFolder {
 protected:
+    static void TearDownTestSuite() { session_.reset(); }
+
     void SetUp() override
     {
         for (const char* tool : {"sway", "swaymsg", "swaybg", "grim", "jq", "setpriv"})
             if (!CanRun(tool))
                 GTEST_SKIP() << "needs " << tool;
-        session_ = std::make_unique<SwaySession>(screenWidth, screenHeight);
+        if (!session_)
+            session_ = std::make_unique<SwaySession>(screenWidth, screenHeight);
         ASSERT_EQ(session_->Problem(), "");
     }
 
-    // Starts the program as the session's user, with a home of its own, on the one picture of that name.
-    pid_t StartOn(const std::string& picture) const
+    // Leaves only the picture of that name in the folder.
+    void KeepOnly(const std::string& picture) const
     {
         for (const auto& file : fs::directory_iterator(folder_.Path()))
             if (file.path().extension() == ".jpg" && file.path().filename() != picture)
                 fs::remove(file.path());
+    }
+
+    // Starts the program as the session's user, with a home of its own, on the pictures of its folder.
+    pid_t Start() const
+    {
         session_->HandOver(folder_.Path());
         // In the sanitizer build leaks are not looked for here: Mesa's software driver, which SDL's renderer
         // loads and unloads, leaves allocations whose frames name no module, so no suppression can match them.
@@ -69,22 +79,60 @@ protected:
                                {"HOME=" + folder_.Path(), "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
     }
 
-    std::optional<SwaySession::Window> WaitForWindow() const
+    std::optional<SwaySession::Window> WaitForWindow(const std::string& title = "Pulvane 1.1") const
     {
         std::optional<SwaySession::Window> window;
-        WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")).has_value(); }, 60);
+        WaitFor([&] { return (window = session_->FindWindow(title)).has_value(); }, 60);
         return window;
     }
 
-    std::unique_ptr<SwaySession> session_;
+    // Waits until the grid's first cell, inside its border at (8, 8), shows the thumbnail of that picture of
+    // the folder; the window as sway last placed it, nothing when the cell never showed it.
+    std::optional<SwaySession::Window> WaitForFirstCell(std::size_t picture) const
+    {
+        const std::unique_ptr<TPictureList> pictures = LoadPictures(folder_.Path());
+        if (pictures->size() <= picture)
+            return std::nullopt;
+        const TBitmap& thumbnail = (*pictures)[picture]->GetThumbnail();
+        std::optional<SwaySession::Window> window;
+        const auto shows = [&] {
+            // Sway may still be placing the window when it first shows, so its place is asked anew.
+            window = session_->FindWindow("Pulvane 1.1");
+            return window && PixelsFarFrom(session_->Shoot(), window->Left + 8, window->Top + 8, thumbnail) == 0;
+        };
+        return WaitFor(shows, 30) ? window : std::nullopt;
+    }
+
+    // Clicks the grid until the countdown's bar, at (7, 194) and 34 x 17, is gone, which shows that the
+    // countdown stopped; whether it went. A click may come before the window takes it while the compositor still
+    // maps it, or while the program is busy; the clicks are far enough apart not to make a double click.
+    bool StopCountdown(const SwaySession::Window& window) const
+    {
+        TBitmap face;
+        face.SetSize(34, 17);
+        for (int y = 0; y < face.Height(); ++y)
+            for (int x = 0; x < face.Width(); ++x)
+                face.ScanLine(y)[x] = 0xD4D0C8;  // the window's face (clBtnFace)
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            session_->ClickAt(window.Left + Grid.X, window.Top + Grid.Y);
+            if (WaitFor([&] { return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0; }, 2))
+                return true;
+        }
+        return false;
+    }
+
+    static std::unique_ptr<SwaySession> session_;
 };
+
+std::unique_ptr<SwaySession> SwayWindow::session_;
 
 TEST_F(SwayWindow, FloatsAtItsSizeAndLeftAloneChangesTheWallpaperEveryTime)
 {
     // Two changes of two pictures: the second must show too, although the desktop is given the same file name.
     for (const std::string picture : {"dunes.jpg", "mountain-lake.jpg"}) {
         SCOPED_TRACE(picture);
-        RunningProgram program(StartOn(picture));
+        KeepOnly(picture);
+        RunningProgram program(Start());
 
         const std::optional<SwaySession::Window> window = WaitForWindow();
         ASSERT_TRUE(window) << "no window";
@@ -107,28 +155,133 @@ TEST_F(SwayWindow, FloatsAtItsSizeAndLeftAloneChangesTheWallpaperEveryTime)
 
 TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
 {
-    RunningProgram program(StartOn("dunes.jpg"));
-    ASSERT_TRUE(WaitForWindow()) << "no window";
+    KeepOnly("dunes.jpg");
+    RunningProgram program(Start());
     // The window shows before its catalogue is complete, and a click only stops a countdown that runs: it
-    // runs once the grid's first cell, inside its border at (8, 8), shows the one picture's thumbnail. Sway
-    // may still be placing the window when it first shows, so its place is asked anew.
-    const std::unique_ptr<TPictureList> pictures = LoadPictures(folder_.Path());
-    ASSERT_EQ(pictures->size(), 1u);
-    const TBitmap& thumbnail = (*pictures)[0]->GetThumbnail();
-    std::optional<SwaySession::Window> window;
-    int far = -1;
-    const auto showsTheThumbnail = [&] {
-        window = session_->FindWindow("Pulvane 1.1");
-        return window && (far = PixelsFarFrom(session_->Shoot(), window->Left + 8, window->Top + 8, thumbnail)) == 0;
-    };
-    ASSERT_TRUE(WaitFor(showsTheThumbnail, 30)) << far << " pixels of the first cell unlike the thumbnail";
+    // runs once the one picture's thumbnail shows.
+    const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
+    ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
 
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y);
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
     session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
     EXPECT_EQ(program.WaitForExit(6), -1) << "the window closed although it was clicked";
     EXPECT_TRUE(session_->FindWindow("Pulvane 1.1"));
 }
+
+TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
+{
+    RunningProgram program(Start());
+    std::optional<SwaySession::Window> window = WaitForFirstCell(0);
+    ASSERT_TRUE(window) << "the first cell never showed the first thumbnail";
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    // The grid takes the wheel once the catalogue is complete, which is when its cache is written.
+    const auto cached = [&] {
+        std::error_code absent;
+        for (const auto& file : fs::directory_iterator(folder_.PathOf(".cache/pulvane"), absent))
+            if (file.path().extension() == ".thumbnails")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitFor(cached, 60)) << "the catalogue was never complete";
+
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, 2));
+    EXPECT_TRUE(WaitForFirstCell(2)) << "two steps towards the user";
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, -1));
+    EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
+}
+
+// Tips are not shown on Wayland (SDL's popups there are refused by the compositor, which ends the connection);
+// a pointer resting on a control with a hint, in the window that has the keyboard, leaves the window working.
+TEST_F(SwayWindow, APointerRestingOnAHintedControlWithTheKeyboardFocusLeavesTheWindowWorking)
+{
+    KeepOnly("dunes.jpg");
+    RunningProgram program(Start());
+    std::optional<SwaySession::Window> window = WaitForFirstCell(0);
+    ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
+    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    ASSERT_TRUE(WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")) && window->Focused; }, 30))
+        << "the window never got the focus";
+    const std::string inputs = session_->Run({"swaymsg", "-t", "get_inputs"}).Output;
+    ASSERT_NE(inputs.find("\"keyboard\""), std::string::npos) << "the seat has no keyboard: " << inputs;
+
+    // The grid's hint would show after half a second of rest (sway hides a pointer at rest only later).
+    session_->PointAt(window->Left + Grid.X + 10, window->Top + Grid.Y + 10);
+    EXPECT_EQ(program.WaitForExit(5), -1) << "the program ended while the pointer rested on the grid";
+    // Still connected: a double-click on the picture changes the wallpaper.
+    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
+    EXPECT_TRUE(session_->FindWindow("Pulvane 1.1"));
+}
+
+// How many pixels of the rectangle of the screenshot are light, as a dialog's face is; -1 where it does not
+// fit.
+int LightPixels(const PngPixels& shot, const SwaySession::Window& area)
+{
+    if (area.Left < 0 || area.Top < 0 || area.Left + area.Width > shot.Width || area.Top + area.Height > shot.Height)
+        return -1;
+    int count = 0;
+    for (int y = area.Top; y < area.Top + area.Height; ++y)
+        for (int x = area.Left; x < area.Left + area.Width; ++x) {
+            const std::uint32_t pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
+            count += (pixel >> 16 & 0xFF) > 0xD0 && (pixel >> 8 & 0xFF) > 0xD0 && (pixel & 0xFF) > 0xD0;
+        }
+    return count;
+}
+
+// A picture that cannot be read: its message shows in a box over the window, which zenity draws on Wayland.
+// The box holds the program until it is closed, by its button or by a session that ends.
+struct BoxEnding {
+    const char* Name;
+    bool ByButton;  // else by SIGTERM
+};
+
+void PrintTo(const BoxEnding& ending, std::ostream* out) { *out << ending.Name; }
+
+class SwayMessageBox : public SwayWindow, public testing::WithParamInterface<BoxEnding> {};
+
+TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
+{
+    if (!CanRun("zenity"))
+        GTEST_SKIP() << "needs zenity";
+    KeepOnly("dunes.jpg");
+    folder_.Write("broken.jpg", {'n', 'o'});
+    const pid_t process = Start();
+    RunningProgram program(process);
+
+    const std::string title = "Pulvane - broken.jpg";
+    const std::optional<SwaySession::Window> box = WaitForWindow(title);
+    ASSERT_TRUE(box) << "no message box";
+    EXPECT_EQ(box->Kind, "floating_con");
+    // The box is drawn once zenity has its first frame; its face is light, the output behind it black.
+    int light = -1;
+    EXPECT_TRUE(WaitFor([&] { return (light = LightPixels(session_->Shoot(), *box)) > box->Width * box->Height / 2; },
+                        30))
+        << light << " light pixels of " << box->Width * box->Height << " in the box";
+
+    if (GetParam().ByButton) {
+        // Its one button, "OK", sits in the box's bottom right corner.
+        session_->ClickAt(box->Left + box->Width - 40, box->Top + box->Height - 24);
+        EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 30)) << "the box stayed";
+        // The program goes on: the countdown runs and the one good picture becomes the wallpaper.
+        const int status = program.WaitForExit(60);
+        ASSERT_NE(status, -1) << "still running a minute after the box closed";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        EXPECT_TRUE(fs::exists(folder_.PathOf("tapeta.bmp"))) << "no wallpaper";
+    } else {
+        kill(process, SIGTERM);
+        const int status = program.WaitForExit(10);
+        ASSERT_NE(status, -1) << "still running ten seconds after SIGTERM";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
+        // zenity, which shows the box, goes with the program.
+        EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 10)) << "the box stayed";
+        EXPECT_FALSE(fs::exists(folder_.PathOf("tapeta.bmp")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SwayMessageBox,
+                         testing::Values(BoxEnding{"ClosedByItsButton", true}, BoxEnding{"SessionEnds", false}),
+                         [](const testing::TestParamInfo<BoxEnding>& ending) { return ending.param.Name; });
 
 }  // namespace
