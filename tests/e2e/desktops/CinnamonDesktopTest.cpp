@@ -29,10 +29,11 @@ protected:
                                  "Name=Pulvane's test\n"
                                  "RequiredComponents=cinnamon2d;\n"
                                  "DesktopName=X-Cinnamon\n";
-        std::filesystem::create_directories(folder_.PathOf("xdg/cinnamon-session/sessions"));
+        namespace fs = std::filesystem;
+        fs::create_directories(folder_.PathOf("xdg/cinnamon-session/sessions"));
         WriteFileBytes(folder_.PathOf("xdg/cinnamon-session/sessions/pulvane-test.session"), {text.begin(), text.end()});
-        std::filesystem::create_directories(folder_.PathOf("xdg/autostart"));
-        std::filesystem::copy_file(BackgroundPlugin, folder_.PathOf("xdg/autostart/cinnamon-settings-daemon-background.desktop"));
+        fs::create_directories(folder_.PathOf("xdg/autostart"));
+        fs::copy_file(BackgroundPlugin, folder_.PathOf("xdg/autostart") / fs::path(BackgroundPlugin).filename());
     }
 };
 
@@ -42,8 +43,10 @@ TEST_P(OnCinnamon, ShowsEachNewWallpaperTheSecondChangeIncluded)
 {
     StartDesktop({"env", "XDG_CONFIG_DIRS=" + folder_.PathOf("xdg"), "cinnamon-session", "--session=pulvane-test"});
     // The plugin names its background in the root window's properties once it has drawn it.
-    ASSERT_TRUE(WaitFor([&] { return OutputInSession({"xprop", "-root", "_XROOTPMAP_ID"}).find("pixmap id") != std::string::npos; }, 90))
-        << "Cinnamon's background did not come up";
+    const auto drawn = [&] {
+        return OutputInSession({"xprop", "-root", "_XROOTPMAP_ID"}).find("pixmap id") != std::string::npos;
+    };
+    ASSERT_TRUE(WaitFor(drawn, 90)) << "Cinnamon's background did not come up";
     if (!GetParam().empty())
         OutputInSession({"gsettings", "set", "org.cinnamon.desktop.background", "picture-options", GetParam()});
 
