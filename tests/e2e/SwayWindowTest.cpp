@@ -113,9 +113,12 @@ protected:
         for (int y = 0; y < face.Height(); ++y)
             for (int x = 0; x < face.Width(); ++x)
                 face.ScanLine(y)[x] = 0xD4D0C8;  // the window's face (clBtnFace)
+        const auto gone = [&] {
+            return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0;
+        };
         for (int attempt = 0; attempt < 10; ++attempt) {
             session_->ClickAt(window.Left + Grid.X, window.Top + Grid.Y);
-            if (WaitFor([&] { return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0; }, 2))
+            if (WaitFor(gone, 2))
                 return true;
         }
         return false;
@@ -261,9 +264,14 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
         << light << " light pixels of " << box->Width * box->Height << " in the box";
 
     if (GetParam().ByButton) {
-        // Its one button, "OK", sits in the box's bottom right corner.
-        session_->ClickAt(box->Left + box->Width - 40, box->Top + box->Height - 24);
-        EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 30)) << "the box stayed";
+        // Its one button, "OK", sits in the box's bottom right corner. As on the window, a click that comes
+        // too early goes nowhere, so it is given again until the box goes.
+        const auto gone = [&] { return !session_->FindWindow(title); };
+        for (int attempt = 0; attempt < 10 && !gone(); ++attempt) {
+            session_->ClickAt(box->Left + box->Width - 40, box->Top + box->Height - 24);
+            WaitFor(gone, 3);
+        }
+        EXPECT_TRUE(gone()) << "the box stayed";
         // The program goes on: the countdown runs and the one good picture becomes the wallpaper.
         const int status = program.WaitForExit(60);
         ASSERT_NE(status, -1) << "still running a minute after the box closed";
