@@ -34,7 +34,8 @@ void AddHandler(LayoutNames& names, std::string_view event, std::string_view han
     const auto kind = EventKinds.find(event);
     if (kind == EventKinds.end())
         Fail(line, "unknown event " + std::string(event));
-    const auto known = std::ranges::find(names.Handlers, handler, &LayoutNames::Handler::Name);
+    const auto known = std::find_if(names.Handlers.begin(), names.Handlers.end(),
+                                    [&](const LayoutNames::Handler& seen) { return seen.Name == handler; });
     if (known == names.Handlers.end())
         names.Handlers.push_back({std::string(handler), kind->second});
     else if (known->Kind != kind->second)
@@ -123,7 +124,8 @@ std::string LayoutBindingHeader(const LayoutNames& names, std::string_view class
             << "::" << control.Name << ">},\n";
     out << "}};\n";
     for (const Kind kind : {Kind::Notify, Kind::Mouse, Kind::DrawCell}) {
-        const auto count = std::ranges::count(names.Handlers, kind, &LayoutNames::Handler::Kind);
+        const auto count = std::count_if(names.Handlers.begin(), names.Handlers.end(),
+                                         [&](const LayoutNames::Handler& handler) { return handler.Kind == kind; });
         out << "\ninline constexpr std::array<" << type << "::" << KindName(kind) << "Handler, " << count << "> "
             << KindName(kind) << "Handlers{{\n";
         for (const LayoutNames::Handler& handler : names.Handlers)
