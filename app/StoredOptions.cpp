@@ -1,19 +1,8 @@
 // The options of the settings panel as the store keeps them: read into the controls when the window is
 // made, written back by the save button.
-#include <array>
-
+#include "app/OptionControls.h"
 #include "app/pulvane_c.h"
 #include "platform/win/ModuleFileName.h"
-
-namespace {
-
-// The position codes, in the order in which the save tests the buttons.
-std::array<TRadioButton*, 5> PositionButtons(const Tglowna& window)
-{
-    return {window.RBPolLG, window.RBPolPG, window.RBPolLD, window.RBPolPD, window.RBPolSR};
-}
-
-}  // namespace
 
 void Tglowna::SetCalendarPanelEnabled(bool enabled)
 {
@@ -30,8 +19,8 @@ void Tglowna::FormCreate(TObject*)
     SetCalendarPanelEnabled(calendar);
 
     const std::int32_t position = ReadSetting("polozenie");
-    if (position >= 0 && position < static_cast<std::int32_t>(PositionButtons(*this).size()))
-        PositionButtons(*this)[static_cast<std::size_t>(position)]->SetChecked(true);
+    if (position >= 0 && position < static_cast<std::int32_t>(PlaceButtons.size()))
+        (this->*PlaceButtons[static_cast<std::size_t>(position)].Button)->SetChecked(true);
     GBPolozenie->Invalidate();
 
     const std::int32_t size = ReadSetting("Rozmiar");
@@ -55,9 +44,8 @@ void Tglowna::BZapiszClick(TObject*)
     WriteSetting("Kalendarz", CBKalendarz->Checked() ? 1 : 0);
 
     std::int32_t position = 0;
-    const auto buttons = PositionButtons(*this);
-    for (std::size_t code = 0; code < buttons.size(); ++code)
-        if (buttons[code]->Checked())
+    for (std::size_t code = 0; code < PlaceButtons.size(); ++code)
+        if ((this->*PlaceButtons[code].Button)->Checked())
             position = static_cast<std::int32_t>(code);
     WriteSetting("Polozenie", position);
 

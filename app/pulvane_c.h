@@ -52,6 +52,19 @@ public:
     void FormShow(TObject* sender);
     void FormDestroy(TObject* sender);
     void FormClick(TObject* sender);
+    // Clicks and presses that only stop the countdown.
+    void obrazkiClick(TObject* sender);
+    void CBrunMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void CBSkalaMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PpolozenieMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void GBPolozenieMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void GBrozmiarMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void CBImieninyMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    // Clicks that need no action of their own (a check box's click still toggles it).
+    void CBrunClick(TObject* sender);
+    void CBSkalaClick(TObject* sender);
+    void CBKalendarzClick(TObject* sender);
+    void PpolozenieClick(TObject* sender);
     void zamykaczTimer(TObject* sender);
     void obrazkiDblClick(TObject* sender);
     void BwiecejClick(TObject* sender);
@@ -76,10 +89,6 @@ public:
     void DeleteAutoRun();
 
 private:
-    // Handlers that only stop the countdown.
-    void StopCountdown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    // Handlers bound to clicks that need no action of their own.
-    void Ignore(TObject* sender);
     // Makes the picture the wallpaper with the busy cursor showing and the grid disabled, and restores both
     // afterwards, also when the change fails (the error then goes on to be shown).
     void ChangeWallpaper(const AnsiString& pictureFile);

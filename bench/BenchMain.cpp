@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/OptionControls.h"
 #include "app/pulvane_c.h"
 #include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
 #include "bench/LargeFolder.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
-#include "calendar/DrawCalendar.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -144,7 +144,7 @@ double ChangeMs(const std::string& picture, int runs)
 {
     fs::current_path(fs::path(picture).parent_path());
     const std::string name = fs::path(picture).filename().string();
-    const double ms = MedianMs(runs, [&] { ApplyWallpaper(ComposeWallpaper(*glowna, name)); });
+    const double ms = MedianMs(runs, [&] { ApplyWallpaper(glowna->ComposeWallpaper(name)); });
     CheckNoErrorShown();
     return ms;
 }

@@ -12,7 +12,6 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/DateUtils.h"
-#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -173,17 +172,15 @@ private:
 
 }  // namespace
 
-void DrawCalendar(TForm* window, TBitmap* bitmap)
+void DrawCalendar(TBitmap& bitmap, const CalendarOptions& options)
 {
-    const CalendarOptions options = ReadCalendarOptions(*window);
     if (!options.ShowCalendar)
         return;
     const TDateTime today = Date();
     int year = 0, month = 0, day = 0;
     DecodeDate(today, year, month, day);
-    const CalendarLayout layout = MeasureCalendar(bitmap->Width(), options.Size);
-    CalendarPainter painter(*bitmap, layout,
-                            CalendarOrigin(layout, options.Place, bitmap->Width(), bitmap->Height()));
+    const CalendarLayout layout = MeasureCalendar(bitmap.Width(), options.Size);
+    CalendarPainter painter(bitmap, layout, CalendarOrigin(layout, options.Place, bitmap.Width(), bitmap.Height()));
     painter.DrawDateLine(today);
     painter.DrawWeekdayBand();
     const int rowsUsed = painter.DrawMonthGrid(year, month, day);

@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "calendar/DrawCalendar.h"
 #include "jpeg/JpegImage.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/FileReplace.h"
-#include "platform/vcl/FormLoader.h"
 #include "platform/vcl/ProgramLog.h"
-#include "platform/vcl/StdCtrls.h"
 #include "platform/win/SystemParametersInfo.h"
 #include "platform/win/SystemMetrics.h"
 
@@ -55,14 +52,13 @@ PictureSampling CentredSampling(const TBitmap& wallpaper, int width, int height)
 
 }  // namespace
 
-AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile)
+AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay)
 {
     TBitmap wallpaper;
     wallpaper.SetWidth(GetSystemMetrics(SM_CXSCREEN));
     wallpaper.SetHeight(GetSystemMetrics(SM_CYSCREEN));
-    const bool scale = FindComponent<TCheckBox>(window, "CBSkala")->Checked();
     const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
-    DrawCalendar(&window, &wallpaper);
+    overlay(wallpaper);
     ReplaceFile(WallpaperFile, [&](const AnsiString& temporary) { wallpaper.SaveToFile(temporary); });
     const AnsiString savedAs = std::filesystem::absolute(WallpaperFile).string();
     LogLine(drawn ? "wallpaper from " + pictureFile + " saved as " + savedAs

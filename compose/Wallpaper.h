@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
+
 #include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Forms.h"
+
+// Draws over the picture before the wallpaper is saved (the calendar).
+using WallpaperOverlay = std::function<void(TBitmap& wallpaper)>;
 
 // Composes the wallpaper from the picture file (a name in the current folder) on a bitmap of the primary
-// screen's size, stretched or centred as the window's "Skalowanie" box says, with the window's calendar
-// options drawn on it, saves it as "tapeta.bmp" in the current folder and returns that name. Says in the
-// program's log which picture the wallpaper was made from and where it was saved.
-AnsiString ComposeWallpaper(TForm& window, const AnsiString& pictureFile);
+// screen's size, stretched over it or centred, lets the overlay draw on it, saves it as "tapeta.bmp" in the
+// current folder and returns that name. Says in the program's log which picture the wallpaper was made from
+// and where it was saved.
+AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay);
 
 // Fills the wallpaper with the desktop colour, then draws the picture stretched over all of it, or at its
 // own size in the middle.

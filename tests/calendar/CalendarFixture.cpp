@@ -8,30 +8,11 @@
 #include "tests/support/ClockScope.h"
 #include "calendar/DrawCalendar.h"
 #include "platform/vcl/Canvas.h"
-#include "platform/vcl/StdCtrls.h"
 
 namespace {
 
 constexpr int WeekColumns = 7;
 constexpr int MaxRows = 6;
-
-template <class Control>
-Control* AddControl(TComponent& owner, TWinControl* parent, const char* name)
-{
-    auto* control = new Control(&owner);
-    control->Name = name;
-    control->SetParent(parent);
-    return control;
-}
-
-// A group of radio buttons under its own parent, so that selecting one clears only its own group.
-void AddRadioGroup(TForm& form, const char* groupName, std::initializer_list<const char*> names,
-                   const char* selected)
-{
-    auto* group = AddControl<TGroupBox>(form, &form, groupName);
-    for (const char* name : names)
-        AddControl<TRadioButton>(form, group, name)->SetChecked(std::string_view(name) == selected);
-}
 
 // Whether the test holds for any pixel of the rectangle, clipped to the bitmap.
 template <typename Test>
@@ -76,13 +57,19 @@ bool RowDrawn(const TBitmap& bitmap, const GridGeometry& grid, int row)
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(const CalendarSettings& settings)
+const char* NameOf(CalendarPlace place)
 {
-    AddControl<TCheckBox>(form_, &form_, "CBKalendarz")->SetChecked(settings.Calendar);
-    AddControl<TCheckBox>(form_, &form_, "CBImieniny")->SetChecked(settings.NameDays);
-    AddRadioGroup(form_, "GBPolozenie", {"RBPolLG", "RBPolPG", "RBPolSR", "RBPolPD", "RBPolLD"}, settings.Place);
-    AddRadioGroup(form_, "GBrozmiar", {"RBmaly", "RBDuzy"}, settings.Size);
+    switch (place) {
+    case CalendarPlace::TopLeft: return "top left";
+    case CalendarPlace::TopRight: return "top right";
+    case CalendarPlace::Centre: return "centre";
+    case CalendarPlace::BottomRight: return "bottom right";
+    case CalendarPlace::BottomLeft: return "bottom left";
+    }
+    return "?";
 }
+
+const char* NameOf(CalendarSize size) { return size == CalendarSize::Big ? "big" : "small"; }
 
 std::unique_ptr<TBitmap> CalendarOn(const Day& today, const CalendarSettings& settings, int width, int height)
 {
@@ -96,9 +83,8 @@ std::unique_ptr<TBitmap> CalendarOn(const Day& today, const CalendarSettings& se
 
 void DrawCalendarAt(const Day& today, const CalendarSettings& settings, TBitmap& bitmap)
 {
-    OptionsWindow options(settings);
     const ClockScope clock({today.Year, today.Month, today.Day});
-    DrawCalendar(options.Window(), &bitmap);
+    DrawCalendar(bitmap, settings.Options());
 }
 
 bool DrawnIn(const TBitmap& bitmap, const TRect& area)

@@ -1,28 +1,23 @@
 #pragma once
 #include <memory>
 
+#include "calendar/CalendarOptions.h"
 #include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Forms.h"
 #include "platform/vcl/Types.h"
 
-// The options that the calendar reads from the main window: the two check boxes and the names of the
-// selected place and size buttons.
+// The calendar's options with the defaults of these tests: the calendar on, small, at top left.
 struct CalendarSettings {
     bool Calendar = true;
     bool NameDays = false;
-    const char* Place = "RBPolLG";
-    const char* Size = "RBmaly";
+    CalendarPlace Place = CalendarPlace::TopLeft;
+    CalendarSize Size = CalendarSize::Small;
+
+    CalendarOptions Options() const { return {Calendar, NameDays, Place, Size}; }
 };
 
-// A window holding the main window's calendar options, under the same names and in the same groups.
-class OptionsWindow {
-public:
-    explicit OptionsWindow(const CalendarSettings& settings);
-    TForm* Window() { return &form_; }
-
-private:
-    TForm form_{nullptr};
-};
+// How a place or a size is named in a test's trace.
+const char* NameOf(CalendarPlace place);
+const char* NameOf(CalendarSize size);
 
 struct Day {
     int Year;

@@ -72,7 +72,7 @@ TEST(DrawCalendarGridTest, FramesTodaysCellAndNoOther)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Today.Year << "-" << c.Today.Month << "-" << c.Today.Day);
         // In the centre every line of the frame lies inside the bitmap.
-        const auto bitmap = CalendarOn(c.Today, {.Place = "RBPolSR"});
+        const auto bitmap = CalendarOn(c.Today, {.Place = CalendarPlace::Centre});
         for (int row = 0; row < 6; ++row)
             for (int column = 1; column <= 7; ++column)
                 EXPECT_EQ(Framed(*bitmap, SmallCentre.Cell(row, column)), row == c.Row && column == c.Column)
@@ -121,11 +121,11 @@ TEST(DrawCalendarGridTest, PrintsSundaysAndTheYearsHolidaysInRedAndEveryOtherDay
 TEST(DrawCalendarGridTest, CentresEachNumberInItsCell)
 {
     const struct {
-        const char* Size;
+        CalendarSize Size;
         GridGeometry Grid;
-    } cases[] = {{"RBmaly", SmallTopLeft}, {"RBDuzy", {-68, 75, 68, 51}}};
+    } cases[] = {{CalendarSize::Small, SmallTopLeft}, {CalendarSize::Big, {-68, 75, 68, 51}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Size);
+        SCOPED_TRACE(NameOf(c.Size));
         const auto bitmap = CalendarOn({2004, 9, 17}, {.Size = c.Size});
         for (int row = 0; row < 6; ++row) {
             for (int column = 1; column <= 7; ++column) {

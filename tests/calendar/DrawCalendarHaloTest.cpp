@@ -15,11 +15,11 @@ TEST(DrawCalendarHaloTest, RingsTheTextsOffTheBandsInWhiteByTheirOffset)
         TRect Area;
         int Offset;
     } cases[] = {
-        {"small date line", {.Size = "RBmaly"}, Rect(0, 0, 1024, 33), 2},
-        {"big date line", {.Size = "RBDuzy"}, Rect(0, 0, 1024, 51), 4},
-        {"small number", {.Size = "RBmaly"}, SmallTopLeft.Inside(1, 3), 2},
-        {"big number", {.Size = "RBDuzy"}, Rect(136 + 3, 75 + 51 + 3, 204 - 3, 75 + 102 - 3), 4},
-        {"names", {.NameDays = true, .Place = "RBPolSR"}, Rect(0, namesTop, 1024, namesTop + 15), 1},
+        {"small date line", {.Size = CalendarSize::Small}, Rect(0, 0, 1024, 33), 2},
+        {"big date line", {.Size = CalendarSize::Big}, Rect(0, 0, 1024, 51), 4},
+        {"small number", {.Size = CalendarSize::Small}, SmallTopLeft.Inside(1, 3), 2},
+        {"big number", {.Size = CalendarSize::Big}, Rect(136 + 3, 75 + 51 + 3, 204 - 3, 75 + 102 - 3), 4},
+        {"names", {.NameDays = true, .Place = CalendarPlace::Centre}, Rect(0, namesTop, 1024, namesTop + 15), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -74,17 +74,17 @@ TEST(DrawCalendarHaloTest, StaysOneOutlineRoundTheTextsAtEverySize)
     const struct {
         int Width;
         int Height;
-        const char* Size;
+        CalendarSize Size;
         int DateFont;
         int WeekdayFont;
     } cases[] = {
-        {1024, 768, "RBmaly", 11, 5},
-        {1024, 768, "RBDuzy", 17, 8},
-        {2560, 1440, "RBmaly", 28, 14},
-        {3840, 2160, "RBDuzy", 64, 32},
+        {1024, 768, CalendarSize::Small, 11, 5},
+        {1024, 768, CalendarSize::Big, 17, 8},
+        {2560, 1440, CalendarSize::Small, 28, 14},
+        {3840, 2160, CalendarSize::Big, 64, 32},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << ", " << c.Size);
+        SCOPED_TRACE(testing::Message() << c.Width << " x " << c.Height << ", " << NameOf(c.Size));
         const auto bitmap = CalendarOn({2004, 9, 17}, {.Size = c.Size}, c.Width, c.Height);
         // At top left: columns four date fonts wide from -1, rows three high below the date line and the band.
         const GridGeometry grid{-4 * c.DateFont, 3 * c.DateFont + 3 * c.WeekdayFont, 4 * c.DateFont, 3 * c.DateFont};

@@ -56,7 +56,7 @@ TEST(DrawCalendarNameDaysTest, SetsTheNamesFourToALine)
     constexpr int nameColumns[] = {380, 450, 520, 590};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        const auto bitmap = CalendarOn(c.Today, {.NameDays = true, .Place = "RBPolSR"});
+        const auto bitmap = CalendarOn(c.Today, {.NameDays = true, .Place = CalendarPlace::Centre});
         const int namesTop = SmallCentre.Bottom(c.Rows) + 15;
         for (int line = 0; line < c.Lines; ++line) {
             const TRect lineArea = Rect(0, namesTop + 15 * line, 1024, namesTop + 15 * (line + 1));

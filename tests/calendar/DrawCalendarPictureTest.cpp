@@ -21,8 +21,8 @@ TEST(DrawCalendarPictureTest, WritesTheCalendarOverASamplePicture)
     ASSERT_EQ(wallpaper.Height(), 768);
 
     const Day today{2004, 9, 17};
-    DrawCalendarAt(today, {.NameDays = true, .Place = "RBPolLG", .Size = "RBmaly"}, wallpaper);
-    DrawCalendarAt(today, {.NameDays = true, .Place = "RBPolPD", .Size = "RBDuzy"}, wallpaper);
+    DrawCalendarAt(today, {.NameDays = true, .Place = CalendarPlace::TopLeft, .Size = CalendarSize::Small}, wallpaper);
+    DrawCalendarAt(today, {.NameDays = true, .Place = CalendarPlace::BottomRight, .Size = CalendarSize::Big}, wallpaper);
     const char* fileName = "calendar-over-mountain-lake.bmp";
     wallpaper.SaveToFile(fileName);
 

@@ -12,25 +12,25 @@ TEST(DrawCalendarPlacesTest, PutsTheDateLineAndTheWeekdayBandAtEachPlaceAndSize)
     // On 1024 x 768: the small calendar has columns 44 wide, a date line 33 high and bands 15 high; the big
     // one 68, 51 and 24. The date line is centred over the seven columns.
     const struct {
-        const char* Place;
-        const char* Size;
+        CalendarPlace Place;
+        CalendarSize Size;
         int DateLineTop;
         int DateLineCentre;
         TRect WeekdayBand;
     } cases[] = {
-        {"RBPolLG", "RBmaly", 0, 154, Rect(0, 33, 308, 48)},
-        {"RBPolPG", "RBmaly", 0, 870, Rect(716, 33, 1024, 48)},
-        {"RBPolSR", "RBmaly", 240, 534, Rect(380, 273, 688, 288)},
-        {"RBPolPD", "RBmaly", 480, 870, Rect(716, 513, 1024, 528)},
-        {"RBPolLD", "RBmaly", 480, 154, Rect(0, 513, 308, 528)},
-        {"RBPolLG", "RBDuzy", 0, 238, Rect(0, 51, 476, 75)},
-        {"RBPolPG", "RBDuzy", 0, 786, Rect(548, 51, 1024, 75)},
-        {"RBPolSR", "RBDuzy", 159, 546, Rect(308, 210, 784, 234)},
-        {"RBPolPD", "RBDuzy", 318, 786, Rect(548, 369, 1024, 393)},
-        {"RBPolLD", "RBDuzy", 318, 238, Rect(0, 369, 476, 393)},
+        {CalendarPlace::TopLeft, CalendarSize::Small, 0, 154, Rect(0, 33, 308, 48)},
+        {CalendarPlace::TopRight, CalendarSize::Small, 0, 870, Rect(716, 33, 1024, 48)},
+        {CalendarPlace::Centre, CalendarSize::Small, 240, 534, Rect(380, 273, 688, 288)},
+        {CalendarPlace::BottomRight, CalendarSize::Small, 480, 870, Rect(716, 513, 1024, 528)},
+        {CalendarPlace::BottomLeft, CalendarSize::Small, 480, 154, Rect(0, 513, 308, 528)},
+        {CalendarPlace::TopLeft, CalendarSize::Big, 0, 238, Rect(0, 51, 476, 75)},
+        {CalendarPlace::TopRight, CalendarSize::Big, 0, 786, Rect(548, 51, 1024, 75)},
+        {CalendarPlace::Centre, CalendarSize::Big, 159, 546, Rect(308, 210, 784, 234)},
+        {CalendarPlace::BottomRight, CalendarSize::Big, 318, 786, Rect(548, 369, 1024, 393)},
+        {CalendarPlace::BottomLeft, CalendarSize::Big, 318, 238, Rect(0, 369, 476, 393)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Place << " " << c.Size);
+        SCOPED_TRACE(testing::Message() << NameOf(c.Place) << " " << NameOf(c.Size));
         const auto bitmap = CalendarOn(September17th2004, {.Place = c.Place, .Size = c.Size});
         ExpectWhiteBand(*bitmap, c.WeekdayBand);
         const TRect dateLine = Rect(0, c.DateLineTop, 1024, c.WeekdayBand.Top);
@@ -46,13 +46,13 @@ TEST(DrawCalendarPlacesTest, PutsTheDateLineAndTheWeekdayBandAtEachPlaceAndSize)
 TEST(DrawCalendarPlacesTest, CentresEachWeekdayNameOverItsColumn)
 {
     const struct {
-        const char* Size;
+        CalendarSize Size;
         int ColumnWidth;
         int BandTop;
         int BandHeight;
-    } cases[] = {{"RBmaly", 44, 33, 15}, {"RBDuzy", 68, 51, 24}};
+    } cases[] = {{CalendarSize::Small, 44, 33, 15}, {CalendarSize::Big, 68, 51, 24}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Size);
+        SCOPED_TRACE(NameOf(c.Size));
         const auto bitmap = CalendarOn(September17th2004, {.Size = c.Size});
         for (int column = 0; column < 7; ++column) {
             const int left = column * c.ColumnWidth;
@@ -68,7 +68,7 @@ TEST(DrawCalendarPlacesTest, CentresEachWeekdayNameOverItsColumn)
 TEST(DrawCalendarPlacesTest, BottomLeftOn1024By768StacksTheBandsAsLaidOut)
 {
     // May 2004 begins on a Saturday and takes six rows; 20 May has more than four names.
-    const auto bitmap = CalendarOn({2004, 5, 20}, {.NameDays = true, .Place = "RBPolLD"});
+    const auto bitmap = CalendarOn({2004, 5, 20}, {.NameDays = true, .Place = CalendarPlace::BottomLeft});
     const TBitmap& b = *bitmap;
     EXPECT_FALSE(DrawnIn(b, Rect(0, 0, 1024, 480)));
     EXPECT_TRUE(DrawnIn(b, Rect(0, 480, 308, 513))) << "the date line";
@@ -86,11 +86,11 @@ TEST(DrawCalendarPlacesTest, LeavesTheBitmapAloneWithTheCalendarOff)
     const CalendarSettings cases[] = {
         {.Calendar = false, .NameDays = false},
         {.Calendar = false, .NameDays = true},
-        {.Calendar = false, .NameDays = true, .Place = "RBPolSR", .Size = "RBDuzy"},
+        {.Calendar = false, .NameDays = true, .Place = CalendarPlace::Centre, .Size = CalendarSize::Big},
     };
     for (const CalendarSettings& settings : cases) {
         const auto bitmap = CalendarOn(September17th2004, settings);
-        EXPECT_FALSE(DrawnIn(*bitmap, Rect(0, 0, 1024, 768))) << settings.NameDays << " " << settings.Place;
+        EXPECT_FALSE(DrawnIn(*bitmap, Rect(0, 0, 1024, 768))) << settings.NameDays << " " << NameOf(settings.Place);
     }
 }
 

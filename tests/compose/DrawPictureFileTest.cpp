@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Canvas.h"
 #include "tests/CaseName.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceBitmap.h"

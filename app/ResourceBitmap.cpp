@@ -1,0 +1,16 @@
+#include "app/ResourceBitmap.h"
+
+#include "platform/vcl/Classes.h"
+#include "platform/vcl/SysUtils.h"
+#include "resources/Resources.h"
+
+void LoadResourceBitmap(TBitmap& bitmap, std::string_view name)
+{
+    const auto bytes = FindResource(name);
+    if (bytes.empty())
+        throw Exception(Format("Resource %.*s not found", static_cast<int>(name.size()), name.data()));
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    stream.SetPosition(0);
+    bitmap.LoadFromStream(&stream);
+}

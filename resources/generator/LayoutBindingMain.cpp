@@ -1,0 +1,43 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "LayoutBinding.h"
+
+// Usage: pulvane_layout_binder <form.layout> <Binding.h> <header of the form's class> <binding's name>
+// Writes the header that binds the layout's controls and handlers to the form's class; a layout it cannot
+// read fails the build, in the compiler's "file:line: error:" form.
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: " << argv[0] << " <form.layout> <Binding.h> <header of the form's class> <name>\n";
+        return 2;
+    }
+    const std::string layoutPath = argv[1];
+    const std::string headerPath = argv[2];
+    std::ifstream in(layoutPath, std::ios::binary);
+    std::ostringstream layout;
+    layout << in.rdbuf();
+    if (!in) {
+        std::cerr << layoutPath << ": error: cannot read the layout\n";
+        return 1;
+    }
+    std::string header;
+    try {
+        header = LayoutBindingHeader(ReadLayoutNames(layout.str()), argv[3], argv[4]);
+    } catch (const std::runtime_error& error) {
+        std::cerr << layoutPath << ":" << error.what() << "\n";
+        return 1;
+    }
+    std::ofstream out(headerPath, std::ios::binary | std::ios::trunc);
+    out << header;
+    out.close();
+    if (!out) {
+        std::cerr << headerPath << ": error: cannot write the binding\n";
+        std::remove(headerPath.c_str());
+        return 1;
+    }
+    return 0;
+}
