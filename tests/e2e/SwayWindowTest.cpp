@@ -123,8 +123,9 @@ TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
     };
     ASSERT_TRUE(WaitFor(showsTheThumbnail, 30)) << far << " pixels of the first cell unlike the thumbnail";
 
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y);
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
+    const Spot grid = Spots().Grid;
+    session_->ClickAt(window->Left + grid.X, window->Top + grid.Y);
+    session_->ClickAt(window->Left + grid.X, window->Top + grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
     EXPECT_EQ(program.WaitForExit(6), -1) << "the window closed although it was clicked";
