@@ -2,22 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/MainWindowSpots.h"
 #include "tests/e2e/X11Session.h"
 
 // The main window driven as a user drives it, with the pointer, at the places of its controls.
-struct Spot {
-    int X;
-    int Y;
-};
-
-// Where a user points at the main window's controls, in its client area: the middle of each control as the
-// window's layout places it, read by the loader the program builds its window with.
-struct MainWindowSpots {
-    Spot Grid;  // the first picture's row
-    Spot More, AutoRun, Scaling, Calendar, BottomLeft, Big, NameDays, Save, Link;
-    Spot SaveTop;  // the save button's top rows, all that shows of it on a short screen
-};
-const MainWindowSpots& Spots();
 
 // Moves the pointer onto a spot of the window and does xdotool's actions there (none: only the move). It
 // waits for nothing: the caller waits for what the program does in answer.
