@@ -105,8 +105,9 @@ void StartPulvane(const fs::path& work)
 
 void CheckNoErrorShown()
 {
-    if (!Application->ShownErrors().empty())
-        throw std::runtime_error("Pulvane showed an error: " + Application->ShownErrors().front());
+    for (const auto& box : dynamic_cast<const backend::HeadlessBackend&>(Application->Backend()).Messages())
+        if (box.Kind == backend::MessageKind::Error)
+            throw std::runtime_error("Pulvane showed an error: " + box.Text);
 }
 
 // The catalogue of the folder, which is the current folder, with the thumbnail cache folder given (none when

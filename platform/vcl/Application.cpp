@@ -235,7 +235,6 @@ AnsiString WithFullStop(AnsiString text)
 void TApplication::ShowException(const Exception& error)
 {
     const AnsiString text = WithFullStop(error.Message);
-    shownErrors_.push_back(text);
     Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
 }
 
@@ -243,7 +242,6 @@ void TApplication::ShowException(const Exception& error, const AnsiString& subje
 {
     const AnsiString text = WithFullStop(error.Message);
     LogLine(subject + ": " + text);
-    shownErrors_.push_back(text);
     Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
 }
 

@@ -48,9 +48,6 @@ public:
     void ShowException(const Exception& error, const AnsiString& subject);
     // Any other error that reaches the loop is shown the same way, with its own text.
     void ShowException(const std::exception& error);
-    // The error texts shown so far, oldest first, so that tests can read what the user was told.
-    const std::vector<AnsiString>& ShownErrors() const { return shownErrors_; }
-    void ClearShownErrors() { shownErrors_.clear(); }
 
     // The window the forms are shown in; made from the environment on first use unless one was given.
     backend::Backend& Backend();
@@ -83,7 +80,6 @@ private:
     std::unique_ptr<TForm> mainForm_;
     THintTimer hints_;
     THintWindow hintWindow_;
-    std::vector<AnsiString> shownErrors_;
     bool terminated_ = false;
     bool showing_ = false;
     bool windowOpen_ = false;

@@ -27,10 +27,17 @@ const fs::path startedAs = [] {
     return error ? fs::path() : path.lexically_normal();
 }();
 
+// Set by tests that give the program a folder of their own; empty for the real program.
+AnsiString standIn;
+
 }  // namespace
+
+void StandInModuleFileName(const AnsiString& fileName) { standIn = fileName; }
 
 AnsiString ModuleFileName()
 {
+    if (!standIn.empty())
+        return standIn;
     // A link to the program in a picture folder is the program of that folder, as a copy there would be; so
     // the path it was started by counts, as long as it still leads to this executable.
     if (!startedAs.empty() && SameFile(startedAs, "/proc/self/exe"))

@@ -3,34 +3,25 @@
 #include <filesystem>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "tests/support/InTempFolder.h"
+#include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/TemporaryStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The main window composing in a folder of its own (the current folder) on a 64 x 48 headless screen.
-class ComposeWallpaper : public InTempFolder {
+// The main window composing in its program folder (the current folder) on a 64 x 48 headless screen.
+class ComposeWallpaper : public HeadlessMainWindow {
 protected:
-    TemporaryStore store_;
-
     ComposeWallpaper()
     {
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        headless->SetScreen({64, 48});
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-        Application->CreateForm(glowna);
-        folder_.Write("mala.jpg", MakeJpeg({.Width = 20, .Height = 10}));
-        folder_.Write("szara.jpg", MakeJpeg({.Width = 80, .Height = 60, .Colour = JpegColour::Grey}));
+        Headless().SetScreen({64, 48});
+        CreateWindow();
+        fs::current_path(ProgramFolder());
+        AddPicture("mala.jpg", MakeJpeg({.Width = 20, .Height = 10}));
+        AddPicture("szara.jpg", MakeJpeg({.Width = 80, .Height = 60, .Colour = JpegColour::Grey}));
     }
-    ~ComposeWallpaper() override { Application->SetBackend(nullptr); }
-
 };
 
 TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
@@ -39,7 +30,7 @@ TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
     TBitmap ours;
     ours.LoadFromFile("tapeta.bmp");
     const std::string rgb =
-        RunProgram({"/usr/bin/convert", folder_.PathOf("tapeta.bmp"), "-depth", "8", "rgb:-"}).Output;
+        RunProgram({"/usr/bin/convert", Wallpaper().string(), "-depth", "8", "rgb:-"}).Output;
     ASSERT_EQ(rgb.size(), 64u * 48u * 3u);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -62,20 +53,20 @@ TEST_F(ComposeWallpaper, TwoCompositionsLeaveOneFileHoldingTheSecond)
             const TPixel p = wallpaper.ScanLine(y)[x];
             ASSERT_TRUE((p & 0xFF) == (p >> 8 & 0xFF) && (p & 0xFF) == (p >> 16 & 0xFF)) << "grey everywhere";
         }
-    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"mala.jpg", "szara.jpg", "tapeta.bmp"}));
+    EXPECT_EQ(programFolder_.FileNames(), (std::vector<std::string>{"mala.jpg", "szara.jpg", "tapeta.bmp"}));
 }
 
 TEST_F(ComposeWallpaper, AnUndecodablePictureGivesThePlainDesktopColour)
 {
     // Broken, gone since the folder was searched, or a folder by now: each is one error, then the plain
     // desktop.
-    folder_.Write("zepsuta.jpg", {0xFF, 0xD8, 0xFF});
-    fs::create_directory(folder_.PathOf("katalog.jpg"));
+    AddPicture("zepsuta.jpg", {0xFF, 0xD8, 0xFF});
+    fs::create_directory(ProgramFolder() / "katalog.jpg");
     for (const char* picture : {"zepsuta.jpg", "zniknela.jpg", "katalog.jpg"}) {
         SCOPED_TRACE(picture);
-        Application->ClearShownErrors();
+        shown_.Clear();
         glowna->ComposeWallpaper(picture);
-        EXPECT_EQ(Application->ShownErrors().size(), 1u);
+        EXPECT_EQ(shown_.Errors().size(), 1u);
         TBitmap wallpaper;
         wallpaper.LoadFromFile("tapeta.bmp");
         for (int y = 0; y < 48; ++y)

@@ -6,56 +6,34 @@
 
 #include "app/pulvane_c.h"
 #include "platform/backend/Clock.h"
-#include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/Application.h"
-#include "tests/app/ProgramFolderPictures.h"
-#include "tests/support/TemporaryStore.h"
+#include "tests/support/ClockScope.h"
+#include "tests/support/HeadlessMainWindow.h"
+#include "tests/support/JpegFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::int64_t Start = 1'700'000'000'000;
+constexpr std::int64_t Start = ClockScope::StartMs;
 
-// The main window shown over the program's folder on the headless backend, with the clock in the test's hand.
-class Countdown : public testing::Test {
+// The main window shown over its program folder, with the clock in the test's hand.
+class Countdown : public HeadlessMainWindow {
 protected:
-    TemporaryStore store_;
-
-    Countdown()
-    {
-        Clock::SetManual(Start);
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        headless->SetScreen({64, 48});
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-    }
-    ~Countdown() override
-    {
-        Application->SetBackend(nullptr);
-        Clock::UseSystem();
-    }
-
-    void ShowWindow()
-    {
-        Application->CreateForm(glowna);
-        glowna->Show();
-    }
+    Countdown() { Headless().SetScreen({64, 48}); }
 
     // Moves the clock to the next tick and lets the timer fire.
     void Tick()
     {
-        Clock::Advance(1000);
+        clock_.Advance(1000);
         glowna->zamykacz->Fire();
     }
 
-    fs::path Wallpaper() const { return ProgramFolderPictures::Folder() / "tapeta.bmp"; }
-
-    ProgramFolderPictures pictures_;
+    ClockScope clock_{Start};
 };
 
 TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses)
 {
-    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    AddPicture("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
     ShowWindow();
     std::vector<int> bar{glowna->PBpoz->Position()};
     for (int second = 1; second <= 3; ++second) {
@@ -80,15 +58,14 @@ TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses
 TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper)
 {
     for (const bool broken : {false, true}) {
-        ProgramFolderPictures pictures;
         if (broken) {
-            pictures.Add("a.jpg", {'n', 'o'});
-            pictures.Add("b.jpg", {});
+            AddPicture("a.jpg", {'n', 'o'});
+            AddPicture("b.jpg", {});
         }
-        Clock::SetManual(Start);
-        Application->ClearShownErrors();
+        clock_.Set(Start);
+        shown_.Clear();
         ShowWindow();
-        const std::size_t startErrors = Application->ShownErrors().size();
+        const std::size_t startErrors = shown_.Errors().size();
         EXPECT_EQ(startErrors, broken ? 2u : 0u);
         for (int second = 1; second <= 3; ++second) {
             Tick();
@@ -98,7 +75,7 @@ TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper
         EXPECT_TRUE(glowna->Closing()) << broken;
         EXPECT_EQ(Clock::NowMs(), Start + 4000);
         EXPECT_FALSE(fs::exists(Wallpaper()));
-        EXPECT_EQ(Application->ShownErrors().size(), startErrors) << "no error is shown again";
+        EXPECT_EQ(shown_.Errors().size(), startErrors) << "no error is shown again";
     }
 }
 
@@ -106,24 +83,24 @@ TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper
 // whatever second it happens in, but a double click on one still tries it, as it always did.
 TEST_F(Countdown, TheAutomaticPickPassesOverBrokenPictures)
 {
-    pictures_.Add("a-broken.jpg", {'n', 'o'});
-    pictures_.Add("b.jpg", MakeJpeg({.Width = 32, .Height = 24}));
-    pictures_.Add("c-broken.jpg", {});
-    pictures_.Add("d.jpg", MakeJpeg({.Width = 24, .Height = 32}));
+    AddPicture("a-broken.jpg", {'n', 'o'});
+    AddPicture("b.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    AddPicture("c-broken.jpg", {});
+    AddPicture("d.jpg", MakeJpeg({.Width = 24, .Height = 32}));
     ShowWindow();
     ASSERT_EQ(glowna->Pictures->size(), 4u);
     std::set<AnsiString> picked;
     for (int second = 0; second < 40; ++second) {
-        Clock::SetManual(Start + second * 1000);
+        clock_.Set(Start + second * 1000);
         picked.insert(glowna->RandomPicture());
     }
     EXPECT_EQ(picked, (std::set<AnsiString>{"b.jpg", "d.jpg"}));
 
-    Application->ClearShownErrors();
+    shown_.Clear();
     glowna->obrazki->SetRow(0);
     glowna->obrazkiDblClick(glowna->obrazki);
     EXPECT_TRUE(fs::exists(Wallpaper())) << "the desktop's colour alone";
-    EXPECT_EQ(Application->ShownErrors().size(), 1u);
+    EXPECT_EQ(shown_.Errors().size(), 1u);
 }
 
 // A headless window that notes, each time it is shown something, how far the start had come.
@@ -165,14 +142,14 @@ private:
 
 TEST_F(Countdown, TheWindowShowsAtOnceAndFillsBeforeTheCountdownStarts)
 {
-    pictures_.Add("a.jpg", MakeJpeg({.Width = 640, .Height = 480}));
-    pictures_.Add("b.jpg", {'n', 'o'});
-    pictures_.Add("c.jpg", MakeJpeg({.Width = 480, .Height = 640, .Progressive = true}));
-    pictures_.Add("d.jpg", {});
+    AddPicture("a.jpg", MakeJpeg({.Width = 640, .Height = 480}));
+    AddPicture("b.jpg", {'n', 'o'});
+    AddPicture("c.jpg", MakeJpeg({.Width = 480, .Height = 640, .Progressive = true}));
+    AddPicture("d.jpg", {});
     auto watched = std::make_unique<WatchedBackend>();
     const WatchedBackend& backend = *watched;
-    Application->SetBackend(std::move(watched));
-    Application->CreateForm(glowna);
+    const HeadlessApplication watchedApplication(std::move(watched));
+    CreateWindow();
     Application->Run();
 
     const std::vector<WatchedBackend::Moment>& moments = backend.Moments;
@@ -205,13 +182,13 @@ TEST_F(Countdown, TheWindowShowsAtOnceAndFillsBeforeTheCountdownStarts)
 
 TEST_F(Countdown, AClickWhileTheCatalogueLoadsStopsTheCountdownBeforeItStarts)
 {
-    pictures_.Add("a.jpg", MakeJpeg({.Width = 640, .Height = 480}));
+    AddPicture("a.jpg", MakeJpeg({.Width = 640, .Height = 480}));
     auto watched = std::make_unique<WatchedBackend>();
     const WatchedBackend& backend = *watched;
     for (const auto kind : {backend::Event::Type::MouseDown, backend::Event::Type::MouseUp})
         watched->PushEvent({.Kind = kind, .X = 60, .Y = 205});  // the window's own background
-    Application->SetBackend(std::move(watched));
-    Application->CreateForm(glowna);
+    const HeadlessApplication watchedApplication(std::move(watched));
+    CreateWindow();
     Application->Run();
     ASSERT_FALSE(backend.Moments.empty());
     EXPECT_FALSE(std::ranges::any_of(backend.Moments, &WatchedBackend::Moment::Counting));
@@ -220,7 +197,7 @@ TEST_F(Countdown, AClickWhileTheCatalogueLoadsStopsTheCountdownBeforeItStarts)
 
 TEST_F(Countdown, AClickOnTheGridStopsItForGood)
 {
-    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    AddPicture("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
     ShowWindow();
     Tick();
     Tick();
@@ -235,8 +212,8 @@ TEST_F(Countdown, AClickOnTheGridStopsItForGood)
 
 TEST_F(Countdown, ADoubleClickAppliesThePictureAndLeavesTheWindowOpen)
 {
-    pictures_.Add("a.jpg", MakeJpeg({.Width = 32, .Height = 24}));
-    pictures_.Add("b.jpg", MakeJpeg({.Width = 64, .Height = 48, .Colour = JpegColour::Grey}));
+    AddPicture("a.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    AddPicture("b.jpg", MakeJpeg({.Width = 64, .Height = 48, .Colour = JpegColour::Grey}));
     ShowWindow();
     TInputDispatcher& input = glowna->Dispatcher();
     input.MouseDown(mbLeft, 1, 50, 80);  // the second row
@@ -258,7 +235,7 @@ TEST_F(Countdown, ADoubleClickAppliesThePictureAndLeavesTheWindowOpen)
 
 TEST_F(Countdown, AFailedChangeLeavesTheWindowOpenWithCursorAndGridRestored)
 {
-    pictures_.Add("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+    AddPicture("jeden.jpg", MakeJpeg({.Width = 32, .Height = 24}));
     WriteFileBytes(Wallpaper().string(), {'o', 'l', 'd'});
     fs::permissions(Wallpaper(), fs::perms::owner_read);
     ShowWindow();

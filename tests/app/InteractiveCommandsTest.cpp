@@ -3,31 +3,19 @@
 #include <filesystem>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/HeadlessMainWindow.h"
+#include "tests/support/JpegFixture.h"
 #include "tests/support/RecordingTool.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The shown main window, worked with the mouse through the input dispatcher as a user works it.
-class InteractiveCommands : public testing::Test {
+class InteractiveCommands : public HeadlessMainWindow {
 protected:
-    ~InteractiveCommands() override { Application->SetBackend(nullptr); }
-
-    void Start()
-    {
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        headless->SetScreen({64, 48});
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-        Application->CreateForm(glowna);
-        glowna->Show();
-    }
+    InteractiveCommands() { Headless().SetScreen({64, 48}); }
 
     // A press and a release in the middle of the control; a double click when `clicks` is 2.
     static void Click(const TControl* control, int clicks = 1)
@@ -43,16 +31,11 @@ protected:
         input.MouseDown(mbLeft, clicks, x, y);
         input.MouseUp(mbLeft, x, y);
     }
-
-    static fs::path Wallpaper() { return ProgramFolderPictures::Folder() / "tapeta.bmp"; }
-
-    TemporaryStore store_;
-    ProgramFolderPictures pictures_;
 };
 
 TEST_F(InteractiveCommands, TheMoreButtonOpensAndClosesThePanelAndStopsTheCountdown)
 {
-    Start();
+    ShowWindow();
     const int closedHeight = glowna->Height();
     const auto glyph = [] {
         const TBitmap& bitmap = *glowna->Bwiecej->Glyph();
@@ -79,7 +62,7 @@ TEST_F(InteractiveCommands, TheMoreButtonOpensAndClosesThePanelAndStopsTheCountd
 
 TEST_F(InteractiveCommands, TheCalendarBoxEnablesThePanelOfItsSubOptions)
 {
-    Start();
+    ShowWindow();
     Click(glowna->Bwiecej);
     const struct {
         bool Checked;
@@ -99,32 +82,30 @@ TEST_F(InteractiveCommands, TheCalendarBoxEnablesThePanelOfItsSubOptions)
 
 TEST_F(InteractiveCommands, ADoubleClickOnTheEmptyRowComposesNothingAndRestoresTheGrid)
 {
-    Start();
+    ShowWindow();
     Click(glowna->obrazki, 2);
     EXPECT_FALSE(fs::exists(Wallpaper()));
     EXPECT_TRUE(glowna->obrazki->Enabled());
     EXPECT_EQ(glowna->obrazki->Cursor(), crDefault);
     EXPECT_EQ(glowna->Cursor(), crDefault);
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(shown_.Errors().empty());
 }
 
 // A failure early in the window's start leaves the catalogue unbuilt: a double click then finds it empty.
 TEST_F(InteractiveCommands, ADoubleClickBeforeTheCatalogueIsBuiltDoesNothing)
 {
-    pictures_.Add("a.jpg", MakeJpeg({.Width = 16, .Height = 12}));
-    Application->SetBackend(std::make_unique<backend::HeadlessBackend>());
-    Application->ClearShownErrors();
-    Application->CreateForm(glowna);
+    AddPicture("a.jpg", MakeJpeg({.Width = 16, .Height = 12}));
+    CreateWindow();
     Click(glowna->obrazki, 2);
     EXPECT_FALSE(fs::exists(Wallpaper()));
     EXPECT_TRUE(glowna->obrazki->Enabled());
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(shown_.Errors().empty());
 }
 
 TEST_F(InteractiveCommands, AnOptionChangedWithoutSavingAppliesToTheNextChangeButNotToTheNextStart)
 {
-    pictures_.Add("small.jpg", MakeJpeg({.Width = 16, .Height = 12}));
-    Start();
+    AddPicture("small.jpg", MakeJpeg({.Width = 16, .Height = 12}));
+    ShowWindow();
     Click(glowna->Bwiecej);
     Click(glowna->CBSkala);
     ASSERT_TRUE(glowna->CBSkala->Checked());
@@ -133,7 +114,7 @@ TEST_F(InteractiveCommands, AnOptionChangedWithoutSavingAppliesToTheNextChangeBu
     wallpaper.LoadFromFile(Wallpaper().string());
     EXPECT_NE(wallpaper.ScanLine(0)[0], ColorToPixel(clBackground)) << "the picture is stretched over the screen";
 
-    Start();
+    ShowWindow();
     EXPECT_FALSE(glowna->CBSkala->Checked());
 }
 
@@ -144,7 +125,7 @@ TEST_F(InteractiveCommands, TheLinkOpensTheMakersPageWithTheDesktopsOpener)
     WriteRecordingTool(tools.PathOf("xdg-open"), R"('%s|' "$@")", record);
     ScopedEnvironment environment;
     environment.Set("PATH", tools.Path() + ":/usr/bin:/bin");
-    Start();
+    ShowWindow();
     Click(glowna->Bwiecej);
     Click(glowna->Label2);
     EXPECT_EQ(AwaitRecord(record), "http://" + glowna->Label2->Caption() + "|");

@@ -5,34 +5,21 @@
 #include <filesystem>
 
 #include "app/ProgramFolder.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/TextRenderer.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/CaseName.h"
-#include "tests/app/ProgramFolderPictures.h"
-#include "tests/support/TemporaryStore.h"
+#include "tests/support/HeadlessMainWindow.h"
+#include "tests/support/JpegFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The main window on the headless backend; the program's folder is this test program's folder.
-class MainWindow : public testing::Test {
+class MainWindow : public HeadlessMainWindow {
 protected:
-    TemporaryStore store_;
+    MainWindow() { CreateWindow(); }
 
-    MainWindow()
-    {
-        Application->SetBackend(std::make_unique<backend::HeadlessBackend>());
-        Application->ClearShownErrors();
-        Application->CreateForm(glowna);
-    }
-    ~MainWindow() override { Application->SetBackend(nullptr); }
-
-    void AddPicture(const std::string& name) { pictures_.Add(name, MakeJpeg({.Width = 320, .Height = 240})); }
-
-    ProgramFolderPictures pictures_;
+    void AddPicture(const std::string& name) { HeadlessMainWindow::AddPicture(name, MakeJpeg({.Width = 320, .Height = 240})); }
 };
 
 TEST_F(MainWindow, StartsWithEveryControlInItsDesignState)
@@ -103,7 +90,8 @@ TEST_F(MainWindow, ShowingBuildsTheCatalogueOfTheProgramsFolderAndStartsTheCount
     EXPECT_EQ(glowna->Label2->Cursor(), crHandPoint);
     EXPECT_EQ(glowna->Bwiecej->Glyph()->Width(), 9);
     EXPECT_EQ(glowna->Bwiecej->Glyph()->Height(), 6);
-    EXPECT_EQ(fs::current_path(), fs::path(FolderOfPath(ModuleFileName())));
+    EXPECT_EQ(fs::current_path(), ProgramFolder());
+    EXPECT_EQ(fs::path(FolderOfPath(ModuleFileName())), ProgramFolder());
     ASSERT_NE(glowna->Pictures, nullptr);
     EXPECT_TRUE(glowna->Pictures->empty());
     EXPECT_EQ(glowna->obrazki->RowCount(), 1) << "an empty catalogue keeps one empty row";
@@ -112,8 +100,7 @@ TEST_F(MainWindow, ShowingBuildsTheCatalogueOfTheProgramsFolderAndStartsTheCount
     AddPicture("one.jpg");
     AddPicture("two.jpg");
     AddPicture("three.jpg");
-    Application->CreateForm(glowna);
-    glowna->Show();
+    ShowWindow();
     EXPECT_EQ(glowna->Pictures->size(), 3u);
     EXPECT_EQ(glowna->obrazki->RowCount(), 3);
     EXPECT_EQ(glowna->Pictures->at(0)->GetPictureFile(), "one.jpg");

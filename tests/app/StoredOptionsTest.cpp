@@ -7,12 +7,10 @@
 #include <sstream>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/DesktopEntryExec.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/support/ClockScope.h"
-#include "tests/support/TemporaryStore.h"
+#include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/UnprivilegedUser.h"
 
 namespace {
@@ -34,27 +32,16 @@ void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
-// The main window made over a store of the test's own, on the headless backend.
-class StoredOptions : public testing::Test {
+// The main window made over a store of the test's own; the messages are those shown since its start.
+class StoredOptions : public HeadlessMainWindow {
 protected:
-    StoredOptions() { Application->ClearShownErrors(); }
-    ~StoredOptions() override { Application->SetBackend(nullptr); }
-
     void Start()
     {
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        headless_ = headless.get();
-        Application->SetBackend(std::move(headless));
-        Application->CreateForm(glowna);
+        shown_.Clear();
+        CreateWindow();
     }
 
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : headless_->Messages())
-            texts.push_back(message.Text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return shown_.Texts(); }
 
     // The option controls as a line, so that a failed check shows them all.
     static std::string Controls()
@@ -74,9 +61,6 @@ protected:
              << " names " << glowna->CBImieniny->Checked();
         return line.str();
     }
-
-    TemporaryStore store_;
-    backend::HeadlessBackend* headless_ = nullptr;
 };
 
 struct StartCase {

@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "tests/support/TemporaryStore.h"
+#include "tests/support/HeadlessMainWindow.h"
 
 namespace {
 
-// The whole window with its settings panel open, painted headless and saved beside the test program so
-// that a person can look at it.
-class WindowRendering : public testing::Test {
+// The whole window with its settings panel open, painted headless and saved in the folder the test started
+// in, its build folder, so that a person can look at it.
+class WindowRendering : public HeadlessMainWindow {
 protected:
-    TemporaryStore store_;
-
     WindowRendering()
     {
-        Application->SetBackend(std::make_unique<backend::HeadlessBackend>());
-        Application->CreateForm(glowna);
-        glowna->Show();
+        ShowWindow();
         glowna->SetClientHeight(516);
-        glowna->Render().SaveToFile("main-window.bmp");
+        glowna->Render().SaveToFile((startFolder_ / "main-window.bmp").string());
     }
-    ~WindowRendering() override { Application->SetBackend(nullptr); }
 
     TColor At(int x, int y) { return PixelToColor(glowna->Render().ScanLine(y)[x]); }
 };

@@ -5,11 +5,10 @@
 #include <functional>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "tests/app/ProgramFolderPictures.h"
+#include "tests/support/HeadlessMainWindow.h"
+#include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
-#include "tests/support/TemporaryStore.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -20,26 +19,14 @@ const Bytes OldWallpaper = {'o', 'l', 'd'};
 
 // The window shown over a folder that is then moved onto a small file system of its own, where the
 // wallpaper cannot be written; a double-click tries.
-class WriteFaults : public testing::Test {
+class WriteFaults : public HeadlessMainWindow {
 protected:
     WriteFaults()
     {
-        pictures_.Add("obraz.jpg", MakeJpeg({.Width = 32, .Height = 24}));
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        headless->SetScreen({640, 480});
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-        Application->CreateForm(glowna);
-        glowna->Show();
+        AddPicture("obraz.jpg", MakeJpeg({.Width = 32, .Height = 24}));
+        Headless().SetScreen({640, 480});
+        ShowWindow();
     }
-    ~WriteFaults() override
-    {
-        fs::current_path(ProgramFolderPictures::Folder());
-        Application->SetBackend(nullptr);
-    }
-
-    TemporaryStore store_;
-    ProgramFolderPictures pictures_;
 };
 
 struct FaultCase {
@@ -66,7 +53,7 @@ TEST_F(WriteFaults, AFailedWriteIsReportedAndLeavesTheOldWallpaperAndTheWindowAs
         MountedFolder folder(c.Bytes);
         if (!folder.Mounted())
             GTEST_SKIP() << "no right to mount a file system here";
-        fs::copy_file(ProgramFolderPictures::Folder() / "obraz.jpg", folder.PathOf("obraz.jpg"));
+        fs::copy_file(ProgramFolder() / "obraz.jpg", folder.PathOf("obraz.jpg"));
         WriteFileBytes(folder.PathOf("tapeta.bmp"), OldWallpaper);
         ASSERT_TRUE(c.MakeFault(folder));
         fs::current_path(folder.Path());
@@ -87,7 +74,7 @@ TEST_F(WriteFaults, AFailedWriteIsReportedAndLeavesTheOldWallpaperAndTheWindowAs
         EXPECT_TRUE(glowna->obrazki->Enabled());
         EXPECT_EQ(glowna->Cursor(), crDefault);
         EXPECT_FALSE(glowna->Closing());
-        fs::current_path(ProgramFolderPictures::Folder());
+        fs::current_path(ProgramFolder());
     }
 }
 
@@ -103,15 +90,11 @@ TEST_F(WriteFaults, AFullDiskKeepsTheSavedOptionsAndSaysSo)
     fs::create_directories(config.PathOf("pulvane"));
     WriteFileBytes(config.PathOf("pulvane/user.reg"), Bytes(hive.begin(), hive.end()));
     config.Fill();
-    auto& headless = static_cast<backend::HeadlessBackend&>(Application->Backend());
-    const std::size_t before = headless.Messages().size();
+    shown_.Clear();
 
     glowna->CBSkala->SetChecked(false);
     glowna->BZapiszClick(glowna);
-    std::vector<std::string> shown;
-    for (std::size_t message = before; message < headless.Messages().size(); ++message)
-        shown.push_back(headless.Messages()[message].Text);
-    EXPECT_EQ(shown, std::vector<std::string>(5, "Error write register value"));
+    EXPECT_EQ(shown_.Texts(), std::vector<std::string>(5, "Error write register value"));
     const Bytes kept = ReadFileBytes(config.PathOf("pulvane/user.reg"));
     EXPECT_EQ(std::string(kept.begin(), kept.end()), hive);
     std::vector<std::string> files;

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/backend/Backend.h"
-#include "platform/backend/Clock.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <cstdint>
@@ -22,15 +21,3 @@ inline void PrintTo(const Event& event, std::ostream* out)
 }
 
 }  // namespace backend
-
-// The program's clock stopped at a fixed time for one test, and the system's clock again afterwards.
-class ManualClockScope {
-public:
-    static constexpr std::int64_t StartMs = 1'700'000'000'000;
-
-    ManualClockScope() { Clock::SetManual(StartMs); }
-    ~ManualClockScope() { Clock::UseSystem(); }
-    ManualClockScope(const ManualClockScope&) = delete;
-    ManualClockScope& operator=(const ManualClockScope&) = delete;
-};
-

@@ -5,13 +5,14 @@
 #include <chrono>
 
 #include "tests/backend/BackendTestSupport.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 
 TEST(ClockTest, ManualClockMovesOnlyWhenSetAdvancedOrSlept)
 {
-    const ManualClockScope manual;
-    const std::int64_t start = ManualClockScope::StartMs;
+    const ClockScope manual;
+    const std::int64_t start = ClockScope::StartMs;
     EXPECT_TRUE(Clock::IsManual());
     EXPECT_EQ(Clock::NowMs(), start);
     EXPECT_EQ(Clock::NowMs(), start);

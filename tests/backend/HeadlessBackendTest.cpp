@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/Clock.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
+#include "tests/support/ClockScope.h"
 
 #include <optional>
 #include <vector>
@@ -19,14 +21,14 @@ using backend::MessageKind;
 using backend::ScreenArea;
 using backend::ScreenSize;
 
-constexpr std::int64_t start = ManualClockScope::StartMs;
+constexpr std::int64_t start = ClockScope::StartMs;
 
 const Event press{.Kind = Event::Type::MouseDown, .X = 10, .Y = 20, .Button = 1, .Clicks = 2};
 const Event keyDown{.Kind = Event::Type::KeyDown, .Pressed = Key::PageDown};
 
 class HeadlessBackendTest : public testing::Test {
 protected:
-    ManualClockScope clock;
+    ClockScope clock;
     HeadlessBackend headless;
 };
 

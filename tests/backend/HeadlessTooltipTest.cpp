@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/Clock.h"
 #include "tests/backend/BackendTestSupport.h"
+#include "tests/support/ClockScope.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,13 +14,13 @@ namespace {
 using backend::Frame;
 using backend::HeadlessBackend;
 
-constexpr std::int64_t start = ManualClockScope::StartMs;
+constexpr std::int64_t start = ClockScope::StartMs;
 
 // Each tip is kept as it was shown, with when it came and went: a new tip replaces the one before, and
 // closing the window takes the tip with it.
 TEST(HeadlessTooltip, KeepsEveryTipWithItsPlaceItsPictureAndItsTimes)
 {
-    ManualClockScope clock;
+    ClockScope clock;
     HeadlessBackend headless;
     headless.OpenWindow("Okno", 115, 216, {});
     std::vector<std::uint32_t> pixels{1, 2, 3, 4, 5, 6};

@@ -2,7 +2,7 @@
 
 #include "CalendarFixture.h"
 #include "jpeg/JpegImage.h"
-#include "platform/vcl/Application.h"
+#include "tests/support/ShownMessages.h"
 #include "platform/vcl/Picture.h"
 
 namespace {
@@ -11,11 +11,12 @@ namespace {
 // the sample pictures.
 TEST(DrawCalendarPictureTest, WritesTheCalendarOverASamplePicture)
 {
+    const ShownMessages shown;
     qvTJpegImage image(nullptr);
     image.TargetWidth = 1024;
     image.TargetHeight = 768;
     image.SetFileName(SAMPLES_FOLDER "/mountain-lake.jpg");
-    ASSERT_TRUE(Application->ShownErrors().empty()) << Application->ShownErrors().front();
+    ASSERT_EQ(shown.Errors(), std::vector<std::string>{});
     TBitmap& wallpaper = *image.Picture()->Bitmap();
     ASSERT_EQ(wallpaper.Width(), 1024);
     ASSERT_EQ(wallpaper.Height(), 768);

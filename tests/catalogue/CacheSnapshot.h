@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "platform/vcl/Application.h"
+#include "tests/support/ShownMessages.h"
 
 // What a start shows of the catalogue of the current folder: every thumbnail's pixels by name, and the
 // messages, in the order they were shown.
@@ -24,10 +24,10 @@ inline std::vector<TPixel> PixelsOf(const TBitmap& bitmap)
 // Builds the catalogue of the current folder with the cache folder given (empty: none) as a start does.
 inline CatalogueSnapshot StartWithCache(const std::string& cacheFolder)
 {
-    Application->ClearShownErrors();
+    const ShownMessages shown;
     TPictureList pictures;
     LoadPictures(std::filesystem::current_path().string(), pictures, {.CacheFolder = cacheFolder, .Progress = {}});
-    CatalogueSnapshot snapshot{.Thumbnails = {}, .Messages = Application->ShownErrors()};
+    CatalogueSnapshot snapshot{.Thumbnails = {}, .Messages = shown.Errors()};
     for (const auto& picture : pictures)
         snapshot.Thumbnails[picture->GetPictureFile()] = PixelsOf(picture->GetThumbnail());
     return snapshot;

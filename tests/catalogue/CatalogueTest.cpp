@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/vcl/Application.h"
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceDecoder.h"
@@ -44,7 +43,7 @@ TEST_F(Catalogue, ListsHiddenReadOnlyAndCapitalisedFiles)
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
     const auto pictures = LoadPictures(folder_.Path());
     EXPECT_EQ(NamesOf(*pictures), (std::vector<AnsiString>{".hidden.jpg", "locked.jpg", "LOUD.JPG"}));
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(shown_.Errors().empty());
 }
 
 TEST_F(Catalogue, AnUndecodableFileIsListedWhiteAfterItsErrorIsShown)
@@ -54,7 +53,7 @@ TEST_F(Catalogue, AnUndecodableFileIsListedWhiteAfterItsErrorIsShown)
     folder_.Write("c.jpg", picture_);
     const auto pictures = LoadPictures(folder_.Path());
     ASSERT_EQ(NamesOf(*pictures), (std::vector<AnsiString>{"a.jpg", "b.jpg", "c.jpg"}));
-    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Not a JPEG file: starts with 0x42 0x4d."}));
+    EXPECT_EQ(shown_.Errors(), (std::vector<AnsiString>{"Not a JPEG file: starts with 0x42 0x4d."}));
 
     const TBitmap& broken = (*pictures)[1]->GetThumbnail();
     ASSERT_EQ(broken.Width(), 80);

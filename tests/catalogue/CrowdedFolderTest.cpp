@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "catalogue/Catalogue.h"
-#include "platform/vcl/Application.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/InTempFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/JpegFixture.h"
@@ -46,9 +46,9 @@ std::size_t ErrorsOfOne(const Kind& kind)
 {
     const TempFolder alone;
     kind.Make(alone, std::string(kind.Name) + "-0.jpg");
-    Application->ClearShownErrors();
+    const ShownMessages shown;
     LoadPictures(alone.Path());
-    return Application->ShownErrors().size();
+    return shown.Errors().size();
 }
 
 TEST(CrowdedFolder, TwoThousandFilesOfEveryKindGiveEachErrorOnceAndListEveryPicture)
@@ -79,10 +79,10 @@ TEST(CrowdedFolder, TwoThousandFilesOfEveryKindGiveEachErrorOnceAndListEveryPict
     }
     ASSERT_GT(expectedErrors, 1000u) << "most of the kinds are errors";
 
-    Application->ClearShownErrors();
+    const ShownMessages shown;
     const auto pictures = LoadPictures(folder.Path());
     EXPECT_EQ(pictures->size(), expectedItems);
-    EXPECT_EQ(Application->ShownErrors().size(), expectedErrors);
+    EXPECT_EQ(shown.Errors().size(), expectedErrors);
     for (const auto& picture : *pictures) {
         EXPECT_EQ(picture->GetThumbnail().Width(), 80);
         EXPECT_EQ(picture->GetThumbnail().Height(), 60);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Application.h"
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceBitmap.h"
@@ -60,7 +59,7 @@ TEST_F(ParallelCatalogue, ShowsWhatDecodingOneFileAfterAnotherShows)
         if (file.ShownError)
             expectedErrors.push_back(file.ShownError);
     }
-    EXPECT_EQ(Application->ShownErrors(), expectedErrors);
+    EXPECT_EQ(shown_.Errors(), expectedErrors);
 }
 
 }  // namespace

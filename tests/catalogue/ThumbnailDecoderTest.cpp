@@ -54,7 +54,7 @@ TEST_F(ThumbnailDecoding, GivesTheSameWhereNoOrFewerThreadsStart)
                 EXPECT_EQ(taken.Errors[e].Message, expected[i].Errors[e].Message);
         }
     }
-    EXPECT_TRUE(Application->ShownErrors().empty()) << "the decoder itself shows nothing";
+    EXPECT_TRUE(shown_.Errors().empty()) << "the decoder itself shows nothing";
 }
 
 TEST_F(ThumbnailDecoding, MemoryRunningOutIsOneErrorNamingThePicture)

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/CaseName.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceBitmap.h"
@@ -43,8 +43,6 @@ const FileCase FileCases[] = {
 
 class DrawPictureFileTest : public testing::TestWithParam<FileCase> {
 protected:
-    DrawPictureFileTest() { Application->ClearShownErrors(); }
-
     // The wallpaper as the composer makes and saves it, read back from its file.
     std::unique_ptr<TBitmap> SavedWallpaper(const std::string& picture, bool scale) const
     {
@@ -58,6 +56,7 @@ protected:
     }
 
     TempFolder folder_;
+    const ShownMessages shown_;
 };
 
 TEST_P(DrawPictureFileTest, SavesWhatTheFullDecodeDrawnGives)
@@ -68,7 +67,7 @@ TEST_P(DrawPictureFileTest, SavesWhatTheFullDecodeDrawnGives)
     DrawPicture(&expected, ReferenceBitmap(picture).get(), GetParam().Scale);
 
     EXPECT_TRUE(SamePixels(expected, *SavedWallpaper(picture, GetParam().Scale)));
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(shown_.Errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, DrawPictureFileTest, testing::ValuesIn(FileCases), CaseName());
@@ -84,7 +83,7 @@ TEST_F(DrawPictureFileTest, APictureCutShortLeavesOnlyTheDesktopColour)
     expected.Canvas()->FillRect(Rect(0, 0, ScreenWidth, ScreenHeight));
 
     EXPECT_TRUE(SamePixels(expected, *SavedWallpaper(picture, true)));
-    EXPECT_EQ(Application->ShownErrors(), std::vector<AnsiString>{"Premature end of JPEG file."});
+    EXPECT_EQ(shown_.Errors(), std::vector<std::string>{"Premature end of JPEG file."});
 }
 
 }  // namespace

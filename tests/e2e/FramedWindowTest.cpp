@@ -39,7 +39,8 @@ TEST_P(FramedWindow, ShowsCentredWithItsFrameAndGrowsWithinTheScreenWhereItStays
     RunningProgram program(StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path())));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty()) << "no window";
-    ClickAt(window, Grid);
+    const MainWindowSpots& spots = Spots();
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.Grid)) << "the countdown did not stop";
 
     const WindowBox shown = FramedBox(window);
     ASSERT_GT(shown.Width, 0) << "no frame";
@@ -47,7 +48,7 @@ TEST_P(FramedWindow, ShowsCentredWithItsFrameAndGrowsWithinTheScreenWhereItStays
     EXPECT_LE(std::abs(2 * shown.Left + shown.Width - screen.Width), 1);
     EXPECT_LE(std::abs(2 * shown.Top + shown.Height - screen.Height), 1);
 
-    ClickAt(window, More);
+    ClickAt(window, spots.More);
     WindowBox open;
     EXPECT_TRUE(WaitFor([&] { return (open = FramedBox(window)).Height == shown.Height + 300; }, 10))
         << "the panel is 300 pixels high";
@@ -59,17 +60,16 @@ TEST_P(FramedWindow, ShowsCentredWithItsFrameAndGrowsWithinTheScreenWhereItStays
 
     // The save button shows, its top rows at least, and takes a click there.
     const WindowBox client = ClientBox(window);
-    const Spot saveTop{Save.X, 459};  // the save button spans rows 457 to 481 of the window
-    ASSERT_LT(client.Top + saveTop.Y, screen.Height) << "the save button is off the screen";
-    ClickAt(window, saveTop);
+    ASSERT_LT(client.Top + spots.SaveTop.Y, screen.Height) << "the save button is off the screen";
+    ClickAt(window, spots.SaveTop);
     EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(folder_.PathOf(".config/pulvane/user.reg")); }, 10))
         << "the options were not saved";
     // Where the whole window fits, so does the link at its bottom.
     if (open.Height <= screen.Height) {
-        EXPECT_LT(client.Top + Link.Y, screen.Height);
+        EXPECT_LT(client.Top + spots.Link.Y, screen.Height);
     }
 
-    ClickAt(window, More);
+    ClickAt(window, spots.More);
     EXPECT_TRUE(WaitFor([&] { return FramedBox(window).Height == shown.Height; }, 10)) << "the panel did not close";
     EXPECT_EQ(FramedBox(window), (WindowBox{open.Left, open.Top, shown.Width, shown.Height}));
 }

@@ -10,6 +10,7 @@
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/WindowManager.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/ReferenceBitmap.h"
@@ -60,9 +61,11 @@ TEST_F(Journey, OptionsAndStartAtLoginAreSetInTheWindowAndTheNextLoginChangesThe
     ASSERT_FALSE(window.empty()) << "no window";
 
     // A click stops the countdown; the rest of the day's work in the window takes longer than the countdown.
-    ClickAt(window, Grid);
-    for (const Spot spot : {More, Calendar, NameDays, BottomLeft, Big, Scaling, AutoRun, Save})
-        ClickAt(window, spot);
+    const MainWindowSpots& spots = Spots();
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.Grid));
+    for (const Spot spot : {spots.More, spots.Calendar, spots.NameDays, spots.BottomLeft, spots.Big, spots.Scaling, spots.AutoRun})
+        ASSERT_TRUE(ClickAndSeeChange(window, spot)) << "no answer at " << spot.X << "," << spot.Y;
+    ClickAt(window, spots.Save);
     const fs::path hive = folder_.PathOf(".config/pulvane/user.reg");
     EXPECT_TRUE(WaitFor([&] { return FileText(hive).find("imieniny") != std::string::npos; }, 10));
     EXPECT_EQ(FileText(hive), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
@@ -77,7 +80,7 @@ TEST_F(Journey, OptionsAndStartAtLoginAreSetInTheWindowAndTheNextLoginChangesThe
     EXPECT_EQ(SplitDesktopEntryExec(DesktopEntryKey(entry, "Exec")), std::vector<std::string>{Program()});
 
     EXPECT_FALSE(fs::exists(folder_.PathOf("tapeta.bmp"))) << "the countdown was not stopped";
-    ClickAt(window, Grid, 2);
+    ClickAt(window, spots.Grid, 2);
     ASSERT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 10)) << "no wallpaper";
     TBitmap chosen;
     chosen.LoadFromFile(folder_.PathOf("tapeta.bmp"));

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <thread>
 
 #include "platform/vcl/DesktopEntryExec.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UnprivilegedUser.h"
 #include "tests/support/WaitFor.h"
@@ -30,22 +30,21 @@ protected:
         program_ = StartInFolder(Program(), folder_.Path(), FreshSession(folder_.Path()));
         const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
         if (!window.empty())
-            ClickAt(window, Grid);
+            EXPECT_TRUE(ClickAndSeeChange(window, Spots().Grid)) << "the countdown did not stop";
         return window;
     }
 
-    // The lower part of the window, where the options are, once two looks a moment apart agree: the
-    // window may still be catching up with the last click.
+    // The lower part of the window, where the options are, once two looks in a row agree: the window may
+    // still be catching up with the last click.
     std::vector<unsigned> SettledPanel(const std::string& window)
     {
         std::vector<unsigned> panel = Panel(window);
-        for (int look = 0; look < 20; ++look) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        WaitFor([&] {
             std::vector<unsigned> again = Panel(window);
-            if (again == panel && !panel.empty())
-                break;
+            const bool settled = again == panel && !panel.empty();
             panel = std::move(again);
-        }
+            return settled;
+        }, 5);
         return panel;
     }
 
@@ -69,8 +68,11 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
 {
     std::string window = StartAndStop();
     ASSERT_FALSE(window.empty());
-    for (const Spot spot : {More, Calendar, NameDays, BottomLeft, Big, Scaling, Save})
-        ClickAt(window, spot);
+    const MainWindowSpots& spots = Spots();
+    for (const Spot spot : {spots.More, spots.Calendar, spots.NameDays, spots.BottomLeft, spots.Big, spots.Scaling})
+        ASSERT_TRUE(ClickAndSeeChange(window, spot)) << "no answer at " << spot.X << "," << spot.Y;
+    ClickAt(window, spots.Save);
+    EXPECT_TRUE(WaitFor([&] { return Hive().find("imieniny") != std::string::npos; }, 10)) << "not saved";
     const std::vector<unsigned> panel = SettledPanel(window);
     EXPECT_EQ(RunningProgram(program_).Stop(), 0);
     EXPECT_EQ(Hive(), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
@@ -80,9 +82,9 @@ TEST_F(SavedOptions, AreSavedInTheWindowAndShownAndUsedAtTheNextStart)
     window = StartAndStop();
     ASSERT_FALSE(window.empty());
     RunningProgram second(program_);
-    ClickAt(window, More);
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.More));
     EXPECT_EQ(SettledPanel(window), panel) << "the options show as they were saved";
-    ClickAt(window, Grid, 2);
+    ClickAt(window, spots.Grid, 2);
     // The program writes the wallpaper beside and renames it into place, so once it is there it is whole.
     ASSERT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 10)) << "no wallpaper";
     TBitmap wallpaper;
@@ -113,8 +115,10 @@ TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
     RunningProgram running(StartInFolder(asUser.front(), folder, FreshSession(folder_.Path()), {asUser.begin() + 1, asUser.end()}));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty());
-    for (const Spot spot : {Grid, More, AutoRun, Save})
-        ClickAt(window, spot);
+    const MainWindowSpots& spots = Spots();
+    for (const Spot spot : {spots.Grid, spots.More, spots.AutoRun})
+        ASSERT_TRUE(ClickAndSeeChange(window, spot)) << "no answer at " << spot.X << "," << spot.Y;
+    ClickAt(window, spots.Save);
     ASSERT_TRUE(WaitFor([&] { return fs::exists(entry); }, 10)) << "no entry in the user's autostart folder";
     struct stat written {};
     stat(entry.c_str(), &written);
@@ -133,8 +137,8 @@ TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
         return std::ranges::count(RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Pulvane 1.1$"}).Output, '\n') == 1;
     }, 30));
 
-    ClickAt(window, AutoRun);
-    ClickAt(window, Save);
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.AutoRun));
+    ClickAt(window, spots.Save);
     EXPECT_TRUE(WaitFor([&] { return !fs::exists(entry); }, 10)) << "unchecked and saved, the entry stays";
     const int status = running.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;

@@ -117,7 +117,7 @@ protected:
             return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0;
         };
         for (int attempt = 0; attempt < 10; ++attempt) {
-            session_->ClickAt(window.Left + Grid.X, window.Top + Grid.Y);
+            session_->ClickAt(window.Left + Spots().Grid.X, window.Top + Spots().Grid.Y);
             if (WaitFor(gone, 2))
                 return true;
         }
@@ -166,7 +166,7 @@ TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
 
     ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
+    session_->ClickAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
     EXPECT_EQ(program.WaitForExit(6), -1) << "the window closed although it was clicked";
@@ -189,9 +189,9 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     };
     ASSERT_TRUE(WaitFor(cached, 60)) << "the catalogue was never complete";
 
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, 2));
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2));
     EXPECT_TRUE(WaitForFirstCell(2)) << "two steps towards the user";
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Grid.X, window->Top + Grid.Y, -1));
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, -1));
     EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
 }
 
@@ -210,10 +210,10 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlWithTheKeyboardFocusLeavesTheW
     ASSERT_NE(inputs.find("\"keyboard\""), std::string::npos) << "the seat has no keyboard: " << inputs;
 
     // The grid's hint would show after half a second of rest (sway hides a pointer at rest only later).
-    session_->PointAt(window->Left + Grid.X + 10, window->Top + Grid.Y + 10);
+    session_->PointAt(window->Left + Spots().Grid.X + 10, window->Top + Spots().Grid.Y + 10);
     EXPECT_EQ(program.WaitForExit(5), -1) << "the program ended while the pointer rested on the grid";
     // Still connected: a double-click on the picture changes the wallpaper.
-    session_->ClickAt(window->Left + Grid.X, window->Top + Grid.Y, 2);
+    session_->ClickAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     EXPECT_TRUE(session_->FindWindow("Pulvane 1.1"));
 }

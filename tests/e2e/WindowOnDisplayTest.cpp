@@ -112,16 +112,19 @@ TEST_F(WindowOnDisplay, PointerIsAHandOverTheLinkOnly)
 {
     const std::string window = Start();
     ASSERT_FALSE(window.empty());
-    ClickAt(window, Grid);  // stops the countdown
-    ClickAt(window, More);  // opens the panel, where the link is
+    const MainWindowSpots& spots = Spots();
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.Grid)) << "the countdown did not stop";
+    ASSERT_TRUE(ClickAndSeeChange(window, spots.More)) << "the panel, where the link is, did not open";
 
-    PointAt(window, Grid);
+    // Over the button that opened the panel the pointer already has the shape it has over the grid.
+    PointAt(window, spots.Grid);
     const PointerShape overGrid = CurrentPointerShape();
     ASSERT_FALSE(overGrid.Pixels.empty()) << "the X server told no pointer shape";
-    PointAt(window, Link);
-    EXPECT_NE(CurrentPointerShape(), overGrid);
-    PointAt(window, Grid);
-    EXPECT_EQ(CurrentPointerShape(), overGrid) << "the shape did not come back when the pointer left the link";
+    PointAt(window, spots.Link);
+    EXPECT_TRUE(WaitFor([&] { return CurrentPointerShape() != overGrid; }, 10)) << "no other shape over the link";
+    PointAt(window, spots.Grid);
+    EXPECT_TRUE(WaitFor([&] { return CurrentPointerShape() == overGrid; }, 10))
+        << "the shape did not come back when the pointer left the link";
 }
 
 TEST_F(WindowOnDisplay, WheelOverTheGridScrollsItARowAStep)
@@ -129,12 +132,15 @@ TEST_F(WindowOnDisplay, WheelOverTheGridScrollsItARowAStep)
     ASSERT_GE(pictures_->size(), 5u) << "too few pictures to scroll";
     const std::string window = Start();
     ASSERT_FALSE(window.empty());
-    ClickAt(window, Grid);  // stops the countdown
+    const Spot grid = Spots().Grid;
+    ASSERT_TRUE(ClickAndSeeChange(window, grid)) << "the countdown did not stop";
 
-    PointAt(window, Grid, {"click", "5", "click", "5"});
-    EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 2, 1), 0) << "two steps towards the user";
-    PointAt(window, Grid, {"click", "4"});
-    EXPECT_EQ(FirstCellDifferences(display_.Shoot(window), 1, 1), 0) << "one step back";
+    PointAt(window, grid, {"click", "5", "click", "5"});
+    EXPECT_TRUE(WaitFor([&] { return FirstCellDifferences(display_.Shoot(window), 2, 1) == 0; }, 10))
+        << "two steps towards the user";
+    PointAt(window, grid, {"click", "4"});
+    EXPECT_TRUE(WaitFor([&] { return FirstCellDifferences(display_.Shoot(window), 1, 1) == 0; }, 10))
+        << "one step back";
 }
 
 // The session ends, or the X server dies, while the window is open.
@@ -146,7 +152,8 @@ TEST_F(WindowOnDisplay, EndsWhenItsDisplayGoesAway)
         const ScopedEnvironment onOwnDisplay({{"DISPLAY", ownDisplay->Name()}});
         const std::string window = Start();
         ASSERT_FALSE(window.empty());
-        ClickAt(window, Grid);  // stops the countdown, which would end the program by itself
+        // Stops the countdown, which would end the program by itself.
+        ASSERT_TRUE(ClickAndSeeChange(window, Spots().Grid));
     }
     ownDisplay.reset();
     EXPECT_NE(program_->WaitForExit(10), -1) << "the program still runs without its display";

@@ -25,12 +25,12 @@ public:
         unsigned Pixel(int x, int y) const;  // 0x00RRGGBB
     };
     // The window's contents as the X server holds them; empty when they cannot be read.
-    Screenshot Shoot(const std::string& window);
+    static Screenshot Shoot(const std::string& window);
     // The root window's contents: the desktop's background where no window covers it.
-    Screenshot ShootRoot();
+    static Screenshot ShootRoot();
 
 private:
-    Screenshot ShootWithXwd(const std::vector<std::string>& what);
+    static Screenshot ShootWithXwd(const std::vector<std::string>& what);
 
     VirtualDisplay display_;
     ScopedEnvironment environment_;

@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A fresh backend each time, so that nothing piles up over millions of runs.
     Application->SetBackend(std::make_unique<QuietBackend>());
-    Application->ClearShownErrors();
     {
         qvTJpegImage image(nullptr);
         image.TargetWidth = FUZZ_TARGET_WIDTH;

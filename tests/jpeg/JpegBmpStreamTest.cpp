@@ -54,7 +54,7 @@ TEST_P(JpegBmpLayoutTest, StreamHoldsTheBmpFileOfTheDecodedPicture)
         ASSERT_TRUE(jpeg.WriteBmp(&stream));
         ExpectNoFileLeftOpen();
     }
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     EXPECT_EQ(stream.Position(), 0);
     ASSERT_EQ(stream.Size(), layout.FileSize);
 
@@ -161,7 +161,7 @@ TEST_P(JpegBmpFullDiskTest, ShortWriteFailsTheFileAndStillFinishes)
 
     EXPECT_FALSE(jpeg.WriteBmp(&stream));
 
-    EXPECT_EQ(Application->ShownErrors(), std::vector<AnsiString>{"Output file write error --- out of disk space?."});
+    EXPECT_EQ(Shown.Errors(), std::vector<std::string>{"Output file write error --- out of disk space?."});
     ExpectNoFileLeftOpen();
     EXPECT_EQ(stream.Position(), 0);
 }

@@ -113,7 +113,7 @@ TEST_F(JpegFailureAfterPictureTest, FailedDecodeKeepsTheEarlierPicture)
 
     image.SetFileName(Folder.PathOf("missing.jpg"));
 
-    ASSERT_EQ(Application->ShownErrors().size(), 1u);
+    ASSERT_EQ(Shown.Errors().size(), 1u);
     ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(path), Same, Same);
 }
 
@@ -135,7 +135,7 @@ TEST_F(JpegFailureAfterPictureTest, DamageAfterTheLastRowIsShownOverThePaintedPi
 
     image.SetFileName(path);
 
-    ExpectExtraBytesShown();
+    ExpectExtraBytesShown(Shown);
     ExpectNoFileLeftOpen();
     ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(path), Same, Same);
 }

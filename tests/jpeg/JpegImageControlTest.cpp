@@ -29,7 +29,7 @@ TEST_P(TJpegImageLoadTest, JpegFileLoadsWholeThroughItsBmpStream)
 
     image.SetFileName(path);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     EXPECT_EQ(image.FileName(), path);
     ExpectNoFileLeftOpen();
     const TBitmap& bitmap = *image.Picture()->Bitmap();
@@ -82,7 +82,7 @@ TEST_F(TJpegImageTest, BmpFileLoadsThroughThePlatform)
 
     image.SetFileName(path);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     EXPECT_EQ(image.FileName(), path);
     const TBitmap& loaded = *image.Picture()->Bitmap();
     ASSERT_EQ(loaded.Width(), 4);
@@ -99,7 +99,7 @@ TEST_F(TJpegImageTest, DamageAfterTheLastRowEmptiesTheName)
 
     image.SetFileName(path);
 
-    ExpectExtraBytesShown();
+    ExpectExtraBytesShown(Shown);
     EXPECT_EQ(image.FileName(), "");
     EXPECT_EQ(image.Picture()->Graphic(), nullptr);
     ExpectNoFileLeftOpen();

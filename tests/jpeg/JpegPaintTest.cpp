@@ -48,7 +48,7 @@ TEST_P(JpegPaintTest, PaintsLibjpegsPixelsAtTheSampledPositions)
 
     image.SetFileName(path);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     ExpectNoFileLeftOpen();
     EXPECT_EQ(image.FileName(), path);
     const TBitmap& bitmap = *image.Picture()->Bitmap();
@@ -72,7 +72,7 @@ TEST_F(JpegRepaintTest, SecondPictureReplacesEveryPixelOfTheFirst)
     image.SetFileName(first);
     image.SetFileName(second);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(second), [](int x) { return 2 * x; },
                       [](int y) { return 2 * y; });
 }
@@ -104,7 +104,7 @@ TEST_P(JpegUnusualSizeTest, PaintsNothing)
 
     image.SetFileName(path);
 
-    EXPECT_EQ(Application->ShownErrors().size(), GetParam().ErrorsShown);
+    EXPECT_EQ(Shown.Errors().size(), GetParam().ErrorsShown);
     EXPECT_TRUE(image.Picture()->Bitmap()->Empty());
     ExpectNoFileLeftOpen();
 }

@@ -38,7 +38,7 @@ TEST_P(JpegSkippedRowsTest, ThumbnailEqualsTheFullDecodeSampled)
 
     image.SetFileName(path);
 
-    EXPECT_TRUE(Application->ShownErrors().empty());
+    EXPECT_TRUE(Shown.Errors().empty());
     EXPECT_TRUE(SamePixels(*ReferenceFitted(*ReferenceBitmap(path), 80, 60), *image.Picture()->Bitmap()));
     ExpectNoFileLeftOpen();
 }
@@ -76,7 +76,7 @@ TEST_P(JpegDamagePassedOverTest, FailsThePictureAsAFullDecodeDoes)
 
     image.SetFileName(path);
 
-    EXPECT_EQ(Application->ShownErrors(), std::vector<AnsiString>{"Premature end of JPEG file."});
+    EXPECT_EQ(Shown.Errors(), std::vector<std::string>{"Premature end of JPEG file."});
     EXPECT_EQ(image.Picture()->Graphic(), nullptr);
     ExpectNoFileLeftOpen();
 }

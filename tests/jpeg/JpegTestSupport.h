@@ -7,27 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Bitmap.h"
 #include "tests/CaseName.h"
+#include "tests/support/HeadlessApplication.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/OpenFiles.h"
 #include "tests/support/ReferenceDecoder.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TempFolder.h"
 
 // What every JPEG test starts from: no error shown yet, a window without a display whose message boxes the
 // test reads, and a folder of its own for its files.
 struct JpegTestBase {
-    JpegTestBase()
-    {
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        Boxes = headless.get();
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-    }
-    ~JpegTestBase() { Application->SetBackend(nullptr); }
-
     // Writing and reading fixtures closes their files, so any file open beyond those held at the start was
     // left open by the code under test.
     void ExpectNoFileLeftOpen() const { EXPECT_EQ(OpenFileCount(), openFilesAtStart_); }
@@ -38,7 +29,8 @@ struct JpegTestBase {
     }
 
     TempFolder Folder;
-    backend::HeadlessBackend* Boxes;
+    const HeadlessApplication Headless;
+    const ShownMessages Shown{Headless.Backend()};
 
 private:
     int openFilesAtStart_ = OpenFileCount();
@@ -63,9 +55,9 @@ std::string ExpectAssignmentFails(Control& image, const JpegTestBase& test, cons
     testing::internal::CaptureStderr();
     image.SetFileName(path);
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Application->ShownErrors(), std::vector<AnsiString>{failure.ShownError});
+    EXPECT_EQ(test.Shown.Errors(), std::vector<std::string>{failure.ShownError});
     const std::string picture = std::filesystem::path(path).filename();
-    const auto& boxes = test.Boxes->Messages();
+    const auto boxes = test.Shown.All();
     EXPECT_EQ(boxes.size(), 1u);
     if (!boxes.empty()) {
         EXPECT_EQ(boxes[0].Title, "Pulvane - " + picture);
@@ -87,10 +79,11 @@ inline std::vector<std::uint8_t> DamagedAfterLastRow(const JpegOptions& options)
 }
 
 // Checks that the one error shown is the library's warning about those extra bytes.
-inline void ExpectExtraBytesShown()
+inline void ExpectExtraBytesShown(const ShownMessages& messages)
 {
-    ASSERT_EQ(Application->ShownErrors().size(), 1u);
-    const AnsiString& shown = Application->ShownErrors()[0];
+    const std::vector<std::string> errors = messages.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& shown = errors[0];
     EXPECT_TRUE(shown.starts_with("Corrupt JPEG data: ") && shown.ends_with(" extraneous bytes before marker 0xd9."))
         << shown;
 }

@@ -30,13 +30,19 @@ std::int64_t MillisecondsSinceEpoch(const UtcTime& time)
     return std::int64_t(timegm(&fields)) * 1000 + time.Millisecond;
 }
 
-ClockScope::ClockScope(const UtcTime& now, const char* timeZone)
+ClockScope::ClockScope(const UtcTime& now, const char* timeZone) : ClockScope(MillisecondsSinceEpoch(now), timeZone) {}
+
+ClockScope::ClockScope(std::int64_t nowMs, const char* timeZone)
 {
     if (const char* zone = std::getenv("TZ"))
         previousZone_ = zone;
     SetTimeZone(timeZone);
-    Clock::SetManual(MillisecondsSinceEpoch(now));
+    Clock::SetManual(nowMs);
 }
+
+void ClockScope::Set(std::int64_t nowMs) const { Clock::SetManual(nowMs); }
+
+void ClockScope::Advance(std::int64_t ms) const { Clock::Advance(ms); }
 
 ClockScope::~ClockScope()
 {

@@ -8,6 +8,9 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "tests/CaseName.h"
+#include "tests/support/ClockScope.h"
+#include "tests/support/HeadlessApplication.h"
+#include "tests/support/ShownMessages.h"
 
 #include <functional>
 #include <new>
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr std::int64_t Start = 1'700'000'000'000;
+constexpr std::int64_t Start = ClockScope::StartMs;
 
 // A form whose timer ticks are logged with the clock's time, and which closes on the fourth tick.
 class CountingForm : public TForm {
@@ -54,22 +57,12 @@ protected:
     const std::vector<std::string> ranToTheEnd = {"create",       "show",         "tick at 1000", "tick at 2000",
                                                   "tick at 3000", "tick at 4000", "destroy"};
 
-    void SetUp() override
-    {
-        Clock::SetManual(Start);
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        window = headless.get();
-        Application->SetBackend(std::move(headless));
-        Application->ClearShownErrors();
-        CountingForm::Log.clear();
-    }
-    void TearDown() override
-    {
-        Application->SetBackend(nullptr);
-        Clock::UseSystem();
-    }
+    ApplicationLoop() { CountingForm::Log.clear(); }
 
-    backend::HeadlessBackend* window = nullptr;
+    const ClockScope clock_;
+    const HeadlessApplication application_;
+    backend::HeadlessBackend* const window = &application_.Backend();
+    const ShownMessages shown_{*window};
 };
 
 TEST_F(ApplicationLoop, RunsHandlersAndTimersOnTheClockUntilTheFormCloses)
@@ -83,10 +76,11 @@ TEST_F(ApplicationLoop, RunsHandlersAndTimersOnTheClockUntilTheFormCloses)
     Application->Run();
 
     EXPECT_EQ(CountingForm::Log, ranToTheEnd);
-    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Nie da się."}));
-    ASSERT_EQ(window->Messages().size(), 1u);
-    EXPECT_EQ(window->Messages()[0].Title, Application->Title);
-    EXPECT_EQ(window->Messages()[0].Kind, backend::MessageKind::Error);
+    const auto boxes = shown_.All();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Nie da się.");
+    EXPECT_EQ(boxes[0].Title, Application->Title);
+    EXPECT_EQ(boxes[0].Kind, backend::MessageKind::Error);
     EXPECT_EQ(window->Window().Title, "Licznik");
     EXPECT_EQ(window->Window().ClientWidth, 50);
     EXPECT_FALSE(window->Window().Open);
@@ -128,9 +122,8 @@ TEST_P(ForeignErrors, AreShownInTheErrorBoxAndTheLoopGoesOn)
     Application->Run();
 
     EXPECT_EQ(CountingForm::Log, ranToTheEnd);
-    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{GetParam().Shown}));
-    ASSERT_EQ(window->Messages().size(), 1u);
-    EXPECT_EQ(window->Messages()[0].Kind, backend::MessageKind::Error);
+    EXPECT_EQ(shown_.Errors(), (std::vector<std::string>{GetParam().Shown}));
+    EXPECT_EQ(shown_.Texts().size(), 1u) << "the error box alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,19 +149,18 @@ public:
 
 TEST_F(ApplicationLoop, AnErrorOfTheWindowItselfIsShownAndTheLoopGoesOn)
 {
-    auto failing = std::make_unique<FailingToDraw>();
-    window = failing.get();
-    Application->SetBackend(std::move(failing));
+    const HeadlessApplication failing(std::make_unique<FailingToDraw>());
+    const ShownMessages shown(failing.Backend());
     CountingForm* form = nullptr;
     Application->CreateForm(form);
     form->box->OnClick = nullptr;
     // The click toggles the check box, so the form asks to be drawn again.
-    window->PushEvent({backend::Event::Type::MouseDown, 5, 5}, Start + 1500);
-    window->PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
+    failing.Backend().PushEvent({backend::Event::Type::MouseDown, 5, 5}, Start + 1500);
+    failing.Backend().PushEvent({backend::Event::Type::MouseUp, 5, 5}, Start + 1500);
     Application->Run();
 
     EXPECT_EQ(CountingForm::Log, ranToTheEnd);
-    EXPECT_EQ(Application->ShownErrors(), (std::vector<AnsiString>{"Cannot draw the window."}));
+    EXPECT_EQ(shown.Errors(), (std::vector<std::string>{"Cannot draw the window."}));
 }
 
 }  // namespace

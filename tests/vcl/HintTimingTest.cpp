@@ -17,12 +17,14 @@
 #include "platform/vcl/StdCtrls.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
+#include "tests/support/ClockScope.h"
+#include "tests/support/HeadlessApplication.h"
 
 namespace {
 
 using backend::Event;
 
-constexpr std::int64_t Start = ManualClockScope::StartMs;
+constexpr std::int64_t Start = ClockScope::StartMs;
 
 const AnsiString PictureHint = "Wybór obrazka na tapetę za pomocą dwukrotnego kliknięcia";
 const AnsiString CalendarHint = "Wyświetlanie kalendarza";
@@ -139,13 +141,6 @@ AnsiString HintShownBy(const backend::HeadlessBackend::KeptFrame& frame, const T
 
 class HintTimingTest : public testing::TestWithParam<HintCase> {
 protected:
-    void SetUp() override
-    {
-        auto headless = std::make_unique<backend::HeadlessBackend>();
-        window = headless.get();
-        Application->SetBackend(std::move(headless));
-    }
-    void TearDown() override { Application->SetBackend(nullptr); }
 
     // Runs the form through the script; the run ends once nothing is left to come.
     std::vector<Tip> TipsSeen()
@@ -168,8 +163,9 @@ protected:
         return tips;
     }
 
-    ManualClockScope clock;
-    backend::HeadlessBackend* window = nullptr;
+    const ClockScope clock;
+    const HeadlessApplication application_;
+    backend::HeadlessBackend* const window = &application_.Backend();
 };
 
 TEST_P(HintTimingTest, TipsComeAndGoAsTheFrameworkTimesThem)

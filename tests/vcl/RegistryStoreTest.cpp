@@ -12,11 +12,11 @@
 #include <random>
 #include <thread>
 
-#include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/DesktopEntryExec.h"
 #include "platform/vcl/HiveFile.h"
 #include "tests/support/ClockScope.h"
+#include "tests/support/HeadlessApplication.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/UnprivilegedUser.h"
 
@@ -78,9 +78,8 @@ TEST_F(RegistryStore, KeepsTypedValuesOfTheUsersKeyInTheHiveFile)
 TEST_F(RegistryStore, AHiveThatIsNotOneIsKeptAsideAtTheNextWriteWhichStartsANewOne)
 {
     const ClockScope clock({2026, 12, 16, 7, 15, 0}, "CET-1");
-    auto headless = std::make_unique<backend::HeadlessBackend>();
-    const backend::HeadlessBackend& shown = *headless;
-    Application->SetBackend(std::move(headless));
+    const HeadlessApplication application;
+    const ShownMessages shown(application.Backend());
     const std::string damaged = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo";
     const fs::path aside = store_.Hive().string() + ".unreadable-20261216-081500";
     for (const fs::path& keptAs : {aside, fs::path(aside.string() + "-2")}) {
@@ -96,13 +95,12 @@ TEST_F(RegistryStore, AHiveThatIsNotOneIsKeptAsideAtTheNextWriteWhichStartsANewO
         EXPECT_EQ(FileText(keptAs), damaged);
         EXPECT_EQ(registry.ReadInteger("Rozmiar"), 1);
         EXPECT_FALSE(registry.ValueExists("Scale"));
-        ASSERT_FALSE(shown.Messages().empty());
-        EXPECT_EQ(shown.Messages().back().Text, "The settings file \"" + store_.Hive().string() +
+        ASSERT_FALSE(shown.Texts().empty());
+        EXPECT_EQ(shown.Texts().back(), "The settings file \"" + store_.Hive().string() +
                                                     "\" could not be read. It is kept as \"" + keptAs.string() +
                                                     "\", and the options are saved in a new file.");
     }
-    EXPECT_EQ(shown.Messages().size(), 2u) << "one message for each file moved aside";
-    Application->SetBackend(nullptr);
+    EXPECT_EQ(shown.Texts().size(), 2u) << "one message for each file moved aside";
 }
 
 TEST_F(RegistryStore, NeverWritesOverAHiveItMayNotWriteOrCannotRead)

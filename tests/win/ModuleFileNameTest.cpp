@@ -14,4 +14,12 @@ TEST(ModuleFileName, IsThisTestProgramsAbsolutePath)
     EXPECT_TRUE(std::filesystem::equivalent(program, "/proc/self/exe")) << program << " is not the running program";
 }
 
+TEST(ModuleFileName, GivesATestsStandInUntilItIsTakenBack)
+{
+    StandInModuleFileName("/tmp/a folder/pulvane");
+    EXPECT_EQ(ModuleFileName(), "/tmp/a folder/pulvane");
+    StandInModuleFileName("");
+    EXPECT_TRUE(std::filesystem::equivalent(ModuleFileName(), "/proc/self/exe"));
+}
+
 } // namespace

@@ -1,0 +1,13 @@
+#include "tests/support/HeadlessApplication.h"
+
+#include "platform/vcl/Application.h"
+
+HeadlessApplication::HeadlessApplication() : HeadlessApplication(std::make_unique<backend::HeadlessBackend>()) {}
+
+HeadlessApplication::HeadlessApplication(std::unique_ptr<backend::HeadlessBackend> backend)
+    : backend_(backend.get())
+{
+    Application->SetBackend(std::move(backend));
+}
+
+HeadlessApplication::~HeadlessApplication() { Application->SetBackend(nullptr); }
