@@ -7,8 +7,8 @@
 #include "app/ResourceBitmap.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
-#include "platform/backend/Clock.h"
-#include "platform/vcl/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/vcl/controls/Application.h"
 #include "platform/win/ShellExecute.h"
 #include "platform/win/Sleep.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/vcl/FormLoader.h"
+#include "platform/vcl/controls/FormLoader.h"
 
 // A form's layout bound to the form's class. The build writes the tables from the layout
 // (resources/generator/LayoutBinding): every control that the layout makes, with the member of the class

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // The folder part of a file's full path: everything before the last "/", or "/" itself for a file at the
 // root of the file system.

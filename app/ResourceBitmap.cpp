@@ -1,7 +1,7 @@
 #include "app/ResourceBitmap.h"
 
-#include "platform/vcl/Classes.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/Classes.h"
+#include "platform/base/SysUtils.h"
 #include "resources/Resources.h"
 
 void LoadResourceBitmap(TBitmap& bitmap, std::string_view name)

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // Loads the bitmap from the picture built into the program under that name; raises Exception when there is
 // none.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/pulvane_c.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 namespace {
 

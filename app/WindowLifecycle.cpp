@@ -9,7 +9,7 @@
 #include "app/ResourceBitmap.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ThumbnailCacheLocation.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 #include "platform/win/CurrentDirectory.h"
 #include "platform/win/ModuleFileName.h"
 

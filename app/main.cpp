@@ -1,5 +1,5 @@
 #include "app/pulvane_c.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 #include <iostream>
 

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "catalogue/Obrazek.h"
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/ComCtrls.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/Registry.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Buttons.h"
+#include "platform/vcl/controls/ComCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/Grids.h"
+#include "platform/vcl/registry/Registry.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 // The main window: the thumbnails, the countdown and the settings panel, and all the program's behaviour
 // in its event handlers.

@@ -22,7 +22,7 @@
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 

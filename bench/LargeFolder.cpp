@@ -13,7 +13,7 @@
 #include "bench/Stopwatch.h"
 #include "catalogue/Catalogue.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/DateUtils.h"
+#include "platform/base/DateUtils.h"
 
 // The weekday numbered from Monday = 1 to Sunday = 7, as the calendar's columns run.
 int MondayFirstWeekday(TDateTime date);

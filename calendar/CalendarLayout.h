@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/Types.h"
+#include "platform/vcl/graphics/Types.h"
 
 enum class CalendarSize { Small, Big };
 enum class CalendarPlace { TopLeft, TopRight, Centre, BottomRight, BottomLeft };

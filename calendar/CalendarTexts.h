@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/vcl/DateUtils.h"
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/DateUtils.h"
+#include "platform/base/SysUtils.h"
 
 // The weekday's Polish name, Monday = 1 to Sunday = 7.
 AnsiString WeekdayName(int mondayFirstWeekday);

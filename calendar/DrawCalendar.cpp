@@ -9,9 +9,9 @@
 #include "CalendarTexts.h"
 #include "NameDays.h"
 #include "TextHalo.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/DateUtils.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/base/DateUtils.h"
 
 namespace {
 

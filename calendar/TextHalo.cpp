@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/Font.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/graphics/Font.h"
 
 namespace {
 

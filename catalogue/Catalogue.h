@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "catalogue/Obrazek.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 // How a catalogue is built: where thumbnails are kept between starts, and whom to tell as it grows.
 struct CatalogueLoading {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 Obrazek::Obrazek(const AnsiString& fileName, DecodedPicture thumbnail)
     : Thumbnail(std::make_unique<TBitmap>()), Decoder(std::make_unique<qvTJpegImage>(nullptr))

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "jpeg/JpegImage.h"
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // One picture of the catalogue: its 80 x 60 thumbnail, the decoder that made it, and its bare file name.
 class Obrazek {

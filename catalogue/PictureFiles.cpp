@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/vcl/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/FindFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // The picture files of the folder (given without a trailing separator): the "*.jpg" and "*.jpeg" files, the
 // extension in any case, by their bare names in the order of the folder search; folders are left out.

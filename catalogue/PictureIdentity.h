@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // What tells a picture file from any other: the same path with the same identity is the same picture. The
 // status-change time catches a file rewritten in place with its modification time set back.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 constexpr std::string_view ThumbnailCacheExtension = ".thumbnails";
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "jpeg/JpegImage.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/FileReplace.h"
-#include "platform/vcl/ProgramLog.h"
+#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/base/FileReplace.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/win/SystemParametersInfo.h"
 #include "platform/win/SystemMetrics.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // Draws over the picture before the wallpaper is saved (the calendar).
 using WallpaperOverlay = std::function<void(TBitmap& wallpaper)>;

@@ -6,7 +6,7 @@
 #include <jerror.h>
 
 #include "jpeg/PictureError.h"
-#include "platform/vcl/BmpFormat.h"
+#include "platform/vcl/graphics/BmpFormat.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "jpeg/JpegPainter.h"
 #include "jpeg/PictureError.h"
-#include "platform/vcl/Registration.h"
+#include "platform/vcl/controls/Registration.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "jpeg/JpegDecoder.h"
 #include "jpeg/JpegSampling.h"
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // A decode that paints the picture into a bitmap through a sampling, straight from the decoder's rows: only
 // the rows the sampling shows are decoded, and no copy of the whole picture is made.

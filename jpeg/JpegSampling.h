@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/vcl/Types.h"
+#include "platform/vcl/graphics/Types.h"
 
 // Which pixels of a picture a painting shows, decided once the picture's size is known: row i of the painted
 // rectangle shows source row Rows[i], and its column j source column Columns[j]. The rectangle's top-left

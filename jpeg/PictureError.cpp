@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 void ShowPictureError(const Exception& error, const AnsiString& fileName)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // Shows an error that arose with the picture file: the message box's title and the line on standard error
 // name the picture, by the file's own name without its folder, and the text stays as the decoder gave it.

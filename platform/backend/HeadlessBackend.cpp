@@ -1,6 +1,6 @@
 #include "platform/backend/HeadlessBackend.h"
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/backend/MessageEcho.h"
 
 #include <algorithm>

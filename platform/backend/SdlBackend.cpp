@@ -1,6 +1,6 @@
 #include "platform/backend/SdlBackend.h"
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // Makes `folder` the process's current folder, against which bare file names resolve. Returns false, and
 // leaves the current folder as it was, when that folder cannot be entered.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/WinTypes.h"
 

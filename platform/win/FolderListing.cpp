@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/vcl/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/Wildcard.h"
 

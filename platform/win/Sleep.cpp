@@ -1,5 +1,5 @@
 #include "platform/win/Sleep.h"
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 
 void Sleep(unsigned milliseconds) { Clock::SleepMs(milliseconds); }

@@ -1,6 +1,6 @@
 #include "platform/win/SystemMetrics.h"
 
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 int GetSystemMetrics(int index)
 {

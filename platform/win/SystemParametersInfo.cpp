@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/vcl/ProgramLog.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/win/wallpaper/DesktopWallpaper.h"
 
 bool SystemParametersInfoA(unsigned action, unsigned /*param*/, const AnsiString& file, unsigned /*flags*/)

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/vcl/SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 // The one system parameter the program sets, and the flag it passes with it.
 constexpr unsigned SPI_SETDESKWALLPAPER = 20;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/vcl/FileDescriptor.h"
+#include "platform/base/FileDescriptor.h"
 #include "platform/win/ToolRunRecord.h"
 
 extern char** environ;

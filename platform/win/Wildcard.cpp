@@ -1,6 +1,6 @@
 #include "platform/win/Wildcard.h"
 
-#include "platform/vcl/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "PixelMapFile.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/win/wallpaper/PngWriter.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/PngWriter.h"
 
 namespace {
 

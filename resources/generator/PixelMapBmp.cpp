@@ -1,6 +1,6 @@
 #include "PixelMapBmp.h"
 
-#include "platform/vcl/BmpFormat.h"
+#include "platform/vcl/graphics/BmpFormat.h"
 
 std::vector<std::uint8_t> EncodePixelMapBmp(const PixelMap& map)
 {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "app/pulvane_c.h"
-#include "platform/backend/Clock.h"
-#include "platform/vcl/Application.h"
+#include "platform/base/Clock.h"
+#include "platform/vcl/controls/Application.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/JpegFixture.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/ProgramFolder.h"
-#include "platform/vcl/TextRenderer.h"
+#include "platform/vcl/graphics/TextRenderer.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/CaseName.h"
 #include "tests/support/HeadlessMainWindow.h"

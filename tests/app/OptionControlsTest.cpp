@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "tests/support/TemporaryStore.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/pulvane_c.h"
-#include "platform/vcl/DesktopEntryExec.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "platform/win/ModuleFileName.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessMainWindow.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 #include "tests/backend/BackendTestSupport.h"
 #include "tests/support/ClockScope.h"
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/ClockScope.h"
 #include "calendar/DrawCalendar.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

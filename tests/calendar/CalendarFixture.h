@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "calendar/CalendarOptions.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Types.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Types.h"
 
 // The calendar's options with the defaults of these tests: the calendar on, small, at top left.
 struct CalendarSettings {

@@ -3,7 +3,7 @@
 #include "CalendarFixture.h"
 #include "jpeg/JpegImage.h"
 #include "tests/support/ShownMessages.h"
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/Picture.h"
 
 namespace {
 

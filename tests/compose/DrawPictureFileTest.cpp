@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "tests/support/ShownMessages.h"
 #include "tests/CaseName.h"
 #include "tests/support/JpegFixture.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"
 

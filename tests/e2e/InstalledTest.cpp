@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/DesktopEntryExec.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "resources/Resources.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/PngFile.h"

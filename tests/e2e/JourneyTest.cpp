@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/vcl/DesktopEntryExec.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"

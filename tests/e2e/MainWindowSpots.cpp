@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "platform/vcl/FormLoader.h"
-#include "platform/vcl/Grids.h"
+#include "platform/vcl/controls/FormLoader.h"
+#include "platform/vcl/controls/Grids.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/SwaySession.h"

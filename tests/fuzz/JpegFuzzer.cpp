@@ -7,7 +7,7 @@
 
 #include "jpeg/JpegImage.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "catalogue/ThumbnailCacheFile.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Classes.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/base/Classes.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/fuzz/ThumbnailCacheFolder.h"
 #include "tests/support/JpegFixture.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Registration.h"
+#include "platform/vcl/controls/Registration.h"
 #include "tests/jpeg/JpegTestSupport.h"
 
 namespace {

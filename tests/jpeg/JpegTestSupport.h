@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/CaseName.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/JpegFixture.h"

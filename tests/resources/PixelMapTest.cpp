@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tests/support/LoadBitmapBytes.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Color.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Color.h"
 #include "resources/generator/PixelMapBmp.h"
 
 namespace {

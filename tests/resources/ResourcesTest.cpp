@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/support/LoadBitmapBytes.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Color.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Color.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/vcl/Color.h"
+#include "platform/vcl/graphics/Color.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/HeadlessApplication.h"
 
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 HeadlessApplication::HeadlessApplication() : HeadlessApplication(std::make_unique<backend::HeadlessBackend>()) {}
 

@@ -1,7 +1,7 @@
 #include "tests/support/HeadlessMainWindow.h"
 
 #include "app/pulvane_c.h"
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 #include "platform/win/ModuleFileName.h"
 
 HeadlessMainWindow::HeadlessMainWindow() { StandInModuleFileName(programFolder_.PathOf("pulvane")); }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // The plain path to a picture's pixels, which the program's fast paths must match pixel for pixel: libjpeg's
 // own decode of every row of the file, one file after another, into a bitmap of the picture's own size.

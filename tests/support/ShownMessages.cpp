@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/vcl/Application.h"
+#include "platform/vcl/controls/Application.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "tests/CaseName.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessApplication.h"

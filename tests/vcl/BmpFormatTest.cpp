@@ -1,4 +1,4 @@
-#include "platform/vcl/BmpFormat.h"
+#include "platform/vcl/graphics/BmpFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "tests/support/BmpFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 

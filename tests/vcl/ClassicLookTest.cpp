@@ -1,4 +1,4 @@
-#include "platform/vcl/ClassicLook.h"
+#include "platform/vcl/controls/ClassicLook.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 

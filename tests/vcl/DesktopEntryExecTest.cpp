@@ -1,4 +1,4 @@
-#include "platform/vcl/DesktopEntryExec.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "platform/vcl/FormLoader.h"
+#include "platform/vcl/controls/FormLoader.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "tests/CaseName.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/vcl/HintTimer.h"
+#include "platform/vcl/controls/HintTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/ClassicLook.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/HintWindow.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/controls/ClassicLook.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/HintWindow.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
 #include "tests/support/ClockScope.h"

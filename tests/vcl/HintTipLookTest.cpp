@@ -1,11 +1,11 @@
-#include "platform/vcl/ClassicLook.h"
+#include "platform/vcl/controls/ClassicLook.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/TextRenderer.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/TextRenderer.h"
 #include "tests/CaseName.h"
 
 namespace {

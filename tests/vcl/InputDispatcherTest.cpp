@@ -1,15 +1,15 @@
-#include "platform/vcl/InputDispatcher.h"
+#include "platform/vcl/controls/InputDispatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Buttons.h"
-#include "platform/vcl/ExtCtrls.h"
-#include "platform/vcl/Forms.h"
-#include "platform/vcl/Grids.h"
-#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/controls/Buttons.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/Grids.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 namespace {
 

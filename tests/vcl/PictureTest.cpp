@@ -1,12 +1,12 @@
-#include "platform/vcl/Picture.h"
+#include "platform/vcl/graphics/Picture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/vcl/Canvas.h"
-#include "platform/vcl/Image.h"
+#include "platform/vcl/graphics/Canvas.h"
+#include "platform/vcl/graphics/Image.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/vcl/RegistryHive.h"
+#include "platform/vcl/registry/RegistryHive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/vcl/Registry.h"
+#include "platform/vcl/registry/Registry.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,8 +12,8 @@
 #include <random>
 #include <thread>
 
-#include "platform/vcl/DesktopEntryExec.h"
-#include "platform/vcl/HiveFile.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
+#include "platform/vcl/registry/HiveFile.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/ShownMessages.h"

@@ -1,4 +1,4 @@
-#include "platform/vcl/TextRenderer.h"
+#include "platform/vcl/graphics/TextRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 

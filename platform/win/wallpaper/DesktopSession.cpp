@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/vcl/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 
 namespace {
 

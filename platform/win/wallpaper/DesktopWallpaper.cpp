@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/ProgramLog.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/win/ToolRunRecord.h"
 #include "platform/win/wallpaper/DesktopSession.h"
 #include "platform/win/wallpaper/DesktopSetters.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/vcl/Bitmap.h"
-#include "platform/vcl/Canvas.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

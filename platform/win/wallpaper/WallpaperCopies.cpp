@@ -10,8 +10,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/vcl/SysUtils.h"
-#include "platform/win/wallpaper/PngWriter.h"
+#include "platform/base/SysUtils.h"
+#include "platform/vcl/graphics/PngWriter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/backend/X11Pixmap.h"
 #include "platform/backend/X11Property.h"
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/win/wallpaper/MonitorFill.h"
 #include "platform/win/wallpaper/X11Monitors.h"
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/backend/Backend.h"
-#include "platform/backend/Clock.h"
+#include "platform/base/Clock.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"

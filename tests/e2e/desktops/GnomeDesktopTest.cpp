@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"

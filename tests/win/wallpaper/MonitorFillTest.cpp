@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/win/wallpaper/TestPictures.h"
 
 namespace {

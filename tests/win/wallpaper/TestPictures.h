@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // ImageMagick's own convert, the independent reader of the pictures we write and of the screen's pixels.
 inline const std::string ImageMagick = "/usr/bin/convert";

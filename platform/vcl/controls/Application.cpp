@@ -1,0 +1,262 @@
+#include "Application.h"
+
+#include <algorithm>
+#include <new>
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "platform/base/ProgramLog.h"
+#include "platform/base/Clock.h"
+
+namespace {
+
+TApplication TheApplication;
+
+backend::Cursor ShapeOf(TCursor cursor)
+{
+    switch (cursor) {
+    case crHandPoint: return backend::Cursor::Hand;
+    case crAppStart: return backend::Cursor::AppStart;
+    default: return backend::Cursor::Arrow;
+    }
+}
+
+backend::Frame FrameOf(const TBitmap& bitmap)
+{
+    return {bitmap.Empty() ? nullptr : bitmap.ScanLine(0), bitmap.Width(), bitmap.Height()};
+}
+
+TMouseButton ButtonOf(int button) { return button == 3 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
+
+std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
+{
+    switch (key) {
+    case backend::Key::Up: return TNavigationKey::Up;
+    case backend::Key::Down: return TNavigationKey::Down;
+    case backend::Key::PageUp: return TNavigationKey::PageUp;
+    case backend::Key::PageDown: return TNavigationKey::PageDown;
+    case backend::Key::Home: return TNavigationKey::Home;
+    case backend::Key::End: return TNavigationKey::End;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+backend::Backend& TApplication::Backend()
+{
+    if (!backend_)
+        backend_ = backend::CreateBackend();
+    return *backend_;
+}
+
+void TApplication::SetBackend(std::unique_ptr<backend::Backend> backend)
+{
+    backend_ = std::move(backend);
+    windowOpen_ = false;
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form)
+{
+    mainForm_ = std::move(form);
+    terminated_ = false;
+    if (mainForm_->OnCreate)
+        Guarded([&] { mainForm_->OnCreate(mainForm_.get()); });
+}
+
+// Errors that escape an event handler, the framework's own and any other, are shown, and the loop goes on.
+template <class Action>
+void TApplication::Guarded(Action action)
+{
+    try {
+        action();
+    } catch (const Exception& error) {
+        ShowException(error);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    }
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    TForm& form = *mainForm_;
+    // The window appears after OnShow, which may fail without keeping it from appearing, or during it, as soon
+    // as it processes messages.
+    showing_ = true;
+    Guarded([&] { form.Show(); });
+    showing_ = false;
+    if (!windowOpen_)
+        OpenMainWindow();
+    while (!terminated_ && !form.Closing()) {
+        Guarded([&] {
+            PaintIfNeeded();
+            if (const auto event = Backend().WaitEvent(NextTimerDue()))
+                HandleEvent(*event);
+        });
+        FireDueTimers();
+    }
+    DestroyMainForm();
+}
+
+void TApplication::OpenMainWindow()
+{
+    TForm& form = *mainForm_;
+    const TBitmap& first = form.Render();
+    Backend().OpenWindow(form.Caption(), form.ClientWidth(), form.ClientHeight(), FrameOf(*form.Icon()));
+    windowOpen_ = true;
+    windowHeight_ = form.ClientHeight();
+    // A new window has no tip yet; one shown in a window before went with that window.
+    hints_ = {};
+    hintWindow_ = {};
+    Backend().Present(FrameOf(first));
+}
+
+void TApplication::ProcessMessages()
+{
+    if (!windowOpen_ && showing_)
+        OpenMainWindow();
+    if (!windowOpen_)
+        return;
+    PaintIfNeeded();
+    while (const auto event = Backend().WaitEvent(Clock::NowMs()))
+        HandleEvent(*event);
+    PaintIfNeeded();
+}
+
+void TApplication::DestroyMainForm()
+{
+    if (mainForm_ && mainForm_->OnDestroy)
+        Guarded([&] { mainForm_->OnDestroy(mainForm_.get()); });
+    if (windowOpen_)
+        Backend().CloseWindow();
+    windowOpen_ = false;
+    mainForm_.reset();
+}
+
+void TApplication::HandleEvent(const backend::Event& event)
+{
+    TForm& form = *mainForm_;
+    TInputDispatcher& input = form.Dispatcher();
+    using Type = backend::Event::Type;
+    Guarded([&] {
+        switch (event.Kind) {
+        case Type::Quit: form.Close(); break;
+        case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); break;
+        case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); break;
+        case Type::MouseMove: input.MouseMove(event.X, event.Y); break;
+        case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); break;
+        case Type::MouseLeave: input.MouseLeave(); break;
+        case Type::KeyDown:
+            if (const auto key = NavigationKeyOf(event.Pressed))
+                input.KeyDown(*key);
+            break;
+        case Type::Expose: form.MarkForPaint(); break;
+        }
+    });
+    TrackHint(event);
+}
+
+// The hint follows the pointer while no button holds it; any other input puts the hint away.
+void TApplication::TrackHint(const backend::Event& event)
+{
+    const TInputDispatcher& input = mainForm_->Dispatcher();
+    if (event.Kind == backend::Event::Type::MouseMove)
+        hints_.PointerMoved(input.Captured() ? nullptr : input.Hovered(), event.X, event.Y, Clock::NowMs());
+    else if (event.Kind != backend::Event::Type::Expose)
+        hints_.Cancel();
+}
+
+void TApplication::FireDueTimers()
+{
+    // A copy: a timer's handler may create or destroy timers.
+    const std::vector<TTimer*> timers = timers_;
+    for (TTimer* timer : timers)
+        if (std::ranges::find(timers_, timer) != timers_.end())
+            Guarded([&] { timer->Fire(); });
+}
+
+std::optional<std::int64_t> TApplication::NextTimerDue() const
+{
+    std::optional<std::int64_t> due = hints_.NextDueMs();
+    for (const TTimer* timer : timers_)
+        if (timer->Enabled() && timer->Interval() > 0)
+            due = std::min(due.value_or(timer->DueMs()), timer->DueMs());
+    return due;
+}
+
+void TApplication::PaintIfNeeded()
+{
+    if (!windowOpen_ || !mainForm_)
+        return;
+    TForm& form = *mainForm_;
+    if (form.ClientHeight() != windowHeight_) {
+        windowHeight_ = form.ClientHeight();
+        // The new frame goes with the new size, so that no moment shows the window at one size and the
+        // picture of the other.
+        Backend().ResizeClient(FrameOf(form.Render()));
+    }
+    UpdateCursor();
+    if (form.NeedsPaint())
+        Backend().Present(FrameOf(form.Render()));
+    hints_.Advance(Clock::NowMs());
+    hintWindow_.Show(Backend(), hints_.Showing(), form.Font());
+}
+
+void TApplication::UpdateCursor()
+{
+    if (!windowOpen_ || !mainForm_)
+        return;
+    const TControl* pointed = mainForm_->Dispatcher().Hovered();
+    const TCursor cursor = pointed && pointed->Cursor() != crDefault ? pointed->Cursor() : mainForm_->Cursor();
+    if (const backend::Cursor shape = ShapeOf(cursor); shape != cursor_) {
+        cursor_ = shape;
+        Backend().SetCursor(shape);
+    }
+}
+
+namespace {
+
+AnsiString WithFullStop(AnsiString text)
+{
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    return text;
+}
+
+}  // namespace
+
+void TApplication::ShowException(const Exception& error)
+{
+    const AnsiString text = WithFullStop(error.Message);
+    Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
+}
+
+void TApplication::ShowException(const Exception& error, const AnsiString& subject)
+{
+    const AnsiString text = WithFullStop(error.Message);
+    LogLine(subject + ": " + text);
+    Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    // The library's name for running out of memory means nothing to a user.
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    ShowException(Exception(outOfMemory ? "Out of memory" : error.what()));
+}
+
+void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
+
+void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
+
+void ShowMessage(const AnsiString& text)
+{
+    Application->Backend().ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
+}

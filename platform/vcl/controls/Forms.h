@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "platform/vcl/graphics/Bitmap.h"
+#include "Controls.h"
+#include "InputDispatcher.h"
+
+// A window: its client area is the form's bounds, painted with every control on a back buffer that the
+// application presents. The program's forms derive from it and bind their handlers in their constructors.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int width) { SetWidth(width); }
+    void SetClientHeight(int height) { SetHeight(height); }
+    TBitmap* Icon() { return &icon_; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnDestroy;
+
+    // Runs OnShow; the application then opens the window.
+    void Show();
+    // Asks the application to close the window; the loop ends when the main form closes.
+    void Close() { closing_ = true; }
+    bool Closing() const { return closing_; }
+
+    // Paints whatever changed since the last call and returns the back buffer.
+    const TBitmap& Render();
+    bool NeedsPaint() const { return needsPaint_; }
+    void MarkForPaint() { needsPaint_ = true; }
+
+    TInputDispatcher& Dispatcher() { return dispatcher_; }
+
+    void Paint(TCanvas& canvas) override;
+
+private:
+    TBitmap backBuffer_;
+    TBitmap icon_;
+    bool needsPaint_ = true;
+    bool closing_ = false;
+    TInputDispatcher dispatcher_{*this};
+};

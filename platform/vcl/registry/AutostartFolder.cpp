@@ -1,0 +1,122 @@
+#include "AutostartFolder.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/base/AsciiCase.h"
+#include "DesktopEntryExec.h"
+#include "platform/base/FileReplace.h"
+#include "UserConfigFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view Extension = ".desktop";
+
+// A name that is a file of the folder itself, not a path that leads elsewhere.
+bool IsEntryName(const AnsiString& name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\n\r\t\0", 5)) == AnsiString::npos;
+}
+
+// The store keeps a path with every backslash doubled; on Linux a backslash is a character of a file name,
+// so the entry runs the path with each pair made one again.
+AnsiString PathOfStoredForm(const AnsiString& stored)
+{
+    AnsiString path;
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        path += stored[at];
+        if (stored[at] == '\\' && at + 1 < stored.size() && stored[at + 1] == '\\')
+            ++at;
+    }
+    return path;
+}
+
+AnsiString StoredFormOfPath(const AnsiString& path)
+{
+    AnsiString stored;
+    for (const char c : path)
+        stored += c == '\\' ? AnsiString("\\\\") : AnsiString(1, c);
+    return stored;
+}
+
+std::string EntryText(const AnsiString& name, const AnsiString& program)
+{
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + DesktopEntryExec(program) + "\nIcon=" + name +
+           "\nTerminal=false\n";
+}
+
+// The program an entry runs; nothing when it has no Exec key that can be read.
+std::optional<AnsiString> ProgramOf(std::istream& entry)
+{
+    std::string line;
+    while (std::getline(entry, line))
+        if (line.starts_with("Exec="))
+            return DesktopEntryProgram(std::string_view(line).substr(5));
+    return std::nullopt;
+}
+
+}  // namespace
+
+fs::path AutostartFolder::UserFolder() { return UserConfigFolder() / "autostart"; }
+
+std::unique_ptr<AutostartFolder> AutostartFolder::Open(const fs::path& folder, bool create)
+{
+    std::error_code error;
+    if (create && !fs::exists(folder, error))
+        fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0)
+        return nullptr;
+    return std::unique_ptr<AutostartFolder>(new AutostartFolder(folder));
+}
+
+fs::path AutostartFolder::EntryFile(const AnsiString& name) const
+{
+    const AnsiString fileName = name + AnsiString(Extension);
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder_, error))
+        if (SameIgnoringCase(file.path().filename().string(), fileName))
+            return file.path();
+    return folder_ / fileName;
+}
+
+std::optional<RegistryValue> AutostartFolder::Find(const AnsiString& name) const
+{
+    if (!IsEntryName(name))
+        return std::nullopt;
+    const fs::path file = EntryFile(name);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream entry(file);
+    if (!entry)
+        throw ERegistryException(Format("Cannot read the autostart entry \"%s\"", file.c_str()));
+    RegistryValue value;
+    if (const auto program = ProgramOf(entry)) {
+        value.Type = rdString;
+        value.String = StoredFormOfPath(*program);
+    }
+    return value;
+}
+
+void AutostartFolder::Write(const AnsiString& name, const RegistryValue& value)
+{
+    if (!IsEntryName(name) || value.Type != rdString)
+        throw ERegistryException(Format("Only a program can start at login under the name \"%s\"", name.c_str()));
+    try {
+        ReplaceFileContents(EntryFile(name).string(), EntryText(name, PathOfStoredForm(value.String)));
+    } catch (const Exception& error) {
+        throw ERegistryException(error.Message);
+    }
+}
+
+bool AutostartFolder::Remove(const AnsiString& name)
+{
+    if (!IsEntryName(name))
+        return false;
+    std::error_code error;
+    return fs::remove(EntryFile(name), error) && !error;
+}

@@ -1,0 +1,97 @@
+#include "platform/base/FileReplace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FileReplace : public testing::Test {
+protected:
+
+    void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](const AnsiString& temporary) { WriteFileBytes(temporary, bytes); }); }
+
+    TempFolder folder_;
+    std::string file_ = folder_.PathOf("tapeta.bmp");
+};
+
+TEST_F(FileReplace, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions)
+{
+    Replace({1, 2, 3});
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Replace({4, 5});
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{4, 5}));
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, AFailingWriterLeavesTheOldFileAndNoTemporary)
+{
+    Replace({1, 2, 3});
+    EXPECT_THROW(ReplaceFile(file_,
+                             [](const AnsiString& temporary) {
+                                 WriteFileBytes(temporary, {9, 9});
+                                 throw Exception("Cannot write file. No space left on device");
+                             }),
+                 Exception);
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
+{
+    Replace({1, 2, 3});
+    fs::permissions(file_, fs::perms::owner_read);
+    try {
+        Replace({4});
+        FAIL() << "a read-only file was replaced";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, "Cannot create file \"" + file_ + "\". Permission denied");
+    }
+    EXPECT_EQ(ReadFileBytes(file_), (Bytes{1, 2, 3}));
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreClearedAsLeftOvers)
+{
+    std::string temporary;
+    ReplaceFile(file_, [&](const AnsiString& name) {
+        temporary = fs::path(name).filename();
+        WriteFileBytes(name, {1});
+    });
+    EXPECT_TRUE(temporary.starts_with(".tapeta.bmp.tmp-") && temporary.size() == 22) << temporary;
+
+    const std::vector<std::string> users = {"tapeta.bmp.backup", "tapeta.bmp.zapas1", ".tapeta.bmp.tmp-1234567",
+                                            "tapeta.bmp.tmp-abc123", ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123"};
+    for (const std::string& name : users)
+        folder_.Write(name, {2});
+    folder_.Write(".tapeta.bmp.tmp-Ab3x9Z", {3});
+    RemoveLeftTemporaries(file_);
+    std::vector<std::string> expected = users;
+    expected.push_back("tapeta.bmp");
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder_.FileNames(), expected);
+
+    // A bare name is one in the current folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_.Path());
+    folder_.Write(".tapeta.bmp.tmp-Cd4y0W", {3});
+    RemoveLeftTemporaries("tapeta.bmp");
+    fs::current_path(before);
+    EXPECT_EQ(folder_.FileNames(), expected);
+}
+
+TEST_F(FileReplace, AMissingFolderIsReported)
+{
+    EXPECT_THROW(ReplaceFile(folder_.PathOf("missing/tapeta.bmp"), [](const AnsiString&) {}), Exception);
+}
+
+}  // namespace
