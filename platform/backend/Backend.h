@@ -71,4 +71,10 @@ public:
 // The real window where the environment names a display (DISPLAY or WAYLAND_DISPLAY), headless otherwise.
 std::unique_ptr<Backend> CreateBackend();
 
+// The program's one window, which the application loop shows its forms in and the screen's size is read
+// from; made by CreateBackend on first use unless one was given.
+Backend& ProgramWindow();
+// Gives the program another window, closing the one it had; after nullptr, the next use makes one anew.
+void SetProgramWindow(std::unique_ptr<Backend> window);
+
 }  // namespace backend

@@ -13,4 +13,26 @@ std::unique_ptr<Backend> CreateBackend()
     return std::make_unique<HeadlessBackend>();
 }
 
+namespace {
+
+// Made once and never destroyed by itself, so that it is there for as long as anything may show a window:
+// the application object closes the window on its way out (SetProgramWindow(nullptr)).
+std::unique_ptr<Backend>& TheProgramWindow()
+{
+    static auto* window = new std::unique_ptr<Backend>;
+    return *window;
+}
+
+}  // namespace
+
+Backend& ProgramWindow()
+{
+    std::unique_ptr<Backend>& window = TheProgramWindow();
+    if (!window)
+        window = CreateBackend();
+    return *window;
+}
+
+void SetProgramWindow(std::unique_ptr<Backend> window) { TheProgramWindow() = std::move(window); }
+
 }  // namespace backend

@@ -1,10 +1,10 @@
 #include "platform/win/SystemMetrics.h"
 
-#include "platform/vcl/controls/Application.h"
+#include "platform/backend/Backend.h"
 
 int GetSystemMetrics(int index)
 {
-    const backend::ScreenSize screen = Application->Backend().Screen();
+    const backend::ScreenSize screen = backend::ProgramWindow().Screen();
     switch (index) {
     case SM_CXSCREEN: return screen.Width;
     case SM_CYSCREEN: return screen.Height;

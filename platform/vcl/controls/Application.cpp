@@ -7,6 +7,7 @@
 #include "Forms.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/base/Clock.h"
+#include "platform/vcl/registry/RegistryKey.h"
 
 namespace {
 
@@ -45,19 +46,23 @@ std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication() = default;
-TApplication::~TApplication() = default;
-
-backend::Backend& TApplication::Backend()
+TApplication::TApplication()
 {
-    if (!backend_)
-        backend_ = backend::CreateBackend();
-    return *backend_;
+    RegistryNotice() = ShowMessage;
 }
+
+// The main form goes before the window it was shown in.
+TApplication::~TApplication()
+{
+    mainForm_.reset();
+    backend::SetProgramWindow(nullptr);
+}
+
+backend::Backend& TApplication::Backend() { return backend::ProgramWindow(); }
 
 void TApplication::SetBackend(std::unique_ptr<backend::Backend> backend)
 {
-    backend_ = std::move(backend);
+    backend::SetProgramWindow(std::move(backend));
     windowOpen_ = false;
 }
 

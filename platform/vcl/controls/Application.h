@@ -20,7 +20,7 @@ public:
     AnsiString Title = "Pulvane";
 
     // Opens the display the environment names, so that one that cannot be opened ends the program before
-    // anything is shown or written; throws std::runtime_error naming it and the reason.
+    // anything is shown or written; throws Exception naming it and the reason.
     void Initialize() { Backend(); }
     // Creates the main form, which runs its OnCreate, and stores it in the given variable.
     template <class Form>
@@ -49,7 +49,7 @@ public:
     // Any other error that reaches the loop is shown the same way, with its own text.
     void ShowException(const std::exception& error);
 
-    // The window the forms are shown in; made from the environment on first use unless one was given.
+    // The window the forms are shown in: the program's window (backend::ProgramWindow).
     backend::Backend& Backend();
     void SetBackend(std::unique_ptr<backend::Backend> backend);
 
@@ -74,7 +74,6 @@ private:
     template <class Action>
     void Guarded(Action action);
 
-    std::unique_ptr<backend::Backend> backend_;
     // Before the main form, whose timers leave this list as the form destroys them.
     std::vector<TTimer*> timers_;
     std::unique_ptr<TForm> mainForm_;

@@ -1,9 +1,9 @@
 #include "RegistryKey.h"
 
-#include "platform/vcl/controls/Application.h"
 #include "platform/base/AsciiCase.h"
 #include "AutostartFolder.h"
 #include "HiveFile.h"
+#include "platform/base/ProgramLog.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::string_view RunKey = "Software\\Microsoft\\Windows\\CurrentVersio
 void UpdateHive(const HiveFile& file, const std::function<void(RegistryHive&)>& change)
 {
     if (const auto setAside = file.Update(change))
-        ShowMessage(Format("The settings file \"%s\" could not be read. It is kept as \"%s\", and the options are "
+        RegistryNotice()(Format("The settings file \"%s\" could not be read. It is kept as \"%s\", and the options are "
                            "saved in a new file.",
                            file.Path().c_str(), setAside->c_str()));
 }
@@ -84,6 +84,12 @@ std::unique_ptr<RegistryKey> OpenHiveKey(std::string_view path, bool create)
 }
 
 }  // namespace
+
+std::function<void(const AnsiString& text)>& RegistryNotice()
+{
+    static std::function<void(const AnsiString& text)> notice = LogLine;
+    return notice;
+}
 
 std::unique_ptr<RegistryKey> OpenRegistryKey(HKEY root, const AnsiString& path, bool create)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,3 +29,8 @@ public:
 // programs that start at login exists: its values are the desktop entries of the user's own autostart
 // folder, since on Linux almost no one who starts the program may write the system's.
 std::unique_ptr<RegistryKey> OpenRegistryKey(HKEY root, const AnsiString& path, bool create);
+
+// How the store tells the user what they must know of a write that succeeded (where a settings file that
+// could not be read is kept). The application object shows it in a message box; without one it goes to
+// the program's log.
+std::function<void(const AnsiString& text)>& RegistryNotice();
