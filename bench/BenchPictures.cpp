@@ -12,12 +12,9 @@
 
 #include "tests/support/LibjpegTrap.h"
 #include "tests/support/PixelNoise.h"
+#include "platform/base/OpenedFile.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // A landscape-like picture: a sky gradient, rolling hills, a few round shapes with sharp edges, fine texture
 // and sensor noise. Separable tables keep it quick to make at 24 MP; the noise and the edges keep the
@@ -126,7 +123,7 @@ std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe)
     // Written under another name first, so that an interrupted run never leaves half a picture to reuse.
     const std::string partial = name + ".part";
     {
-        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
+        const OpenedFile file(std::fopen(partial.c_str(), "wb"));
         if (!file)
             throw std::runtime_error("cannot write " + partial);
         Encode(recipe, file.get());

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "catalogue/ThumbnailCacheFile.h"
+#include "platform/base/OpenedFile.h"
 
 KeptThumbnails ReadKeptThumbnails(const AnsiString& cacheFile, const AnsiString& pictureFolder,
                                   const std::vector<AnsiString>& files,
@@ -18,7 +19,7 @@ KeptThumbnails ReadKeptThumbnails(const AnsiString& cacheFile, const AnsiString&
         places.emplace(files[i], i);
     std::size_t entries = 0;
     std::size_t taken = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(cacheFile.c_str(), "rb"), std::fclose);
+    const OpenedFile file(std::fopen(cacheFile.c_str(), "rb"));
     const bool whole = file && ReadThumbnailCache(file.get(), pictureFolder, [&](CachedThumbnail entry) {
         ++entries;
         const auto place = places.find(entry.Name);

@@ -1,26 +1,15 @@
 #include "catalogue/ThumbnailCacheLocation.h"
 
 #include "catalogue/Checksum.h"
-
-#include <cstdlib>
-
-namespace {
-
-AnsiString Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-}  // namespace
+#include "platform/vcl/registry/UserFolders.h"
 
 AnsiString UserThumbnailCacheFolder()
 {
-    if (const AnsiString cache = Environment("XDG_CACHE_HOME"); cache.starts_with('/'))
-        return cache + "/pulvane";
-    if (const AnsiString home = Environment("HOME"); home.starts_with('/'))
-        return home + "/.cache/pulvane";
-    return "";
+    try {
+        return UserCacheFolder().string();
+    } catch (const Exception&) {
+        return "";
+    }
 }
 
 AnsiString ThumbnailCacheFile(const AnsiString& cacheFolder, const AnsiString& pictureFolder)

@@ -6,6 +6,7 @@
 
 #include "catalogue/PictureIdentity.h"
 #include "catalogue/ThumbnailCacheFile.h"
+#include "platform/base/OpenedFile.h"
 
 // Writes a picture folder's cache file afresh, entry by entry while the catalogue is built, into a temporary
 // beside it (".NAME.tmp-XXXXXX") that replaces it only on Commit, after the last entry: a reader sees the old
@@ -27,7 +28,7 @@ private:
 
     AnsiString cacheFile_;
     AnsiString temporary_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, std::fclose};
+    OpenedFile file_;
     std::optional<ThumbnailCacheWriter> writer_;
 };
 

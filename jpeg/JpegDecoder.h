@@ -6,6 +6,7 @@
 #include "jpeg/JpegErrorGuard.h"
 #include "platform/base/Classes.h"
 #include "platform/base/SysUtils.h"
+#include "platform/base/OpenedFile.h"
 
 // One decode of one JPEG file through libjpeg: the whole picture is kept as rows of blue, green, red (or
 // grey) bytes, each row padded with zeros to a multiple of four bytes as a BMP row is. Every library error,
@@ -26,9 +27,6 @@ public:
 protected:
     struct DecompressDeleter {
         void operator()(jpeg_decompress_struct* info) const;
-    };
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
     // Opens the file, reads its header, decides the row layout and starts the decompression, with memory for
@@ -55,7 +53,7 @@ protected:
     std::uint32_t DataWidth = 0;
     std::uint32_t NextRow = 0;
     std::int32_t PadBytes = 0;
-    std::unique_ptr<std::FILE, FileCloser> SourceFile;
+    OpenedFile SourceFile;
     // The file being decoded, as it was named, for the messages about it.
     AnsiString SourceName;
 

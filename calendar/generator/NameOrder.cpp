@@ -1,11 +1,11 @@
 #include "NameOrder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <tuple>
 
 #include "PolishLetters.h"
+#include "platform/base/AsciiCase.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ OrderKey KeyOf(std::string_view name)
             key.Plain = false;
             at += length;
         } else {
-            key.PlainLetters += static_cast<char>(std::tolower(static_cast<unsigned char>(name[at])));
+            key.PlainLetters += AsciiLower(name[at]);
             ++at;
         }
     }

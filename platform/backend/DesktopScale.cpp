@@ -12,6 +12,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/base/Trimmed.h"
+
 namespace backend {
 namespace {
 
@@ -30,10 +32,9 @@ std::optional<int> WholeScale(std::string_view text)
 // The factor a resolution in dots per inch stands for; resource files may pad the number with blanks.
 std::optional<int> ScaleOfDpi(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
+    text = Trimmed(text, " \t");
+    if (text.empty())
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
     double dpi = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), dpi, std::chars_format::fixed);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SysUtils.h"
+#include "OpenedFile.h"
 
 // The root of the framework's classes; event handlers receive their sender as one.
 class TObject {
@@ -78,9 +79,6 @@ public:
     void Close();
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
     AnsiString fileName_;
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    OpenedFile file_;
 };

@@ -6,12 +6,9 @@
 #include "PixelMapFile.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/PngWriter.h"
+#include "platform/base/OpenedFile.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // Draws the pixel map into `enlarged` with each pixel made a scale x scale block.
 void Enlarge(const PixelMap& map, int scale, TBitmap& enlarged)
@@ -41,7 +38,7 @@ int main(int argc, char** argv)
     if (!map)
         return 1;
     try {
-        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(argv[3], "wb"));
+        const OpenedFile file(std::fopen(argv[3], "wb"));
         if (!file)
             throw Exception("cannot create the file");
         TBitmap icon;

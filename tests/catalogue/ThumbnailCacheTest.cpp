@@ -20,6 +20,7 @@
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
+#include "platform/base/OpenedFile.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct CacheFile {
 CacheFile ReadCache(const std::string& file, const std::string& folder)
 {
     CacheFile read;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
+    const OpenedFile opened(std::fopen(file.c_str(), "rb"));
     read.Whole = opened && ReadThumbnailCache(opened.get(), folder, [&](CachedThumbnail entry) {
         read.Names.push_back(entry.Name);
     });
@@ -83,7 +84,7 @@ protected:
         red.Bitmap->SetSize(80, 60);
         red.Bitmap->Canvas()->Brush.Color = clRed;
         red.Bitmap->Canvas()->FillRect(Rect(0, 0, 80, 60));
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(CacheFileName().c_str(), "wb"), std::fclose);
+        const OpenedFile file(std::fopen(CacheFileName().c_str(), "wb"));
         ThumbnailCacheWriter writer(file.get(), folder);
         for (const std::string& name : names)
             writer.Add(name, *IdentityOf(fs::path(folder) / name), red);

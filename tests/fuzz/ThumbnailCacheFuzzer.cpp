@@ -8,10 +8,9 @@
 #include "catalogue/ThumbnailCacheFile.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ThumbnailCacheFolder.h"
+#include "platform/base/OpenedFile.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::vector<CachedThumbnail> ReadAll(std::FILE* file)
 {
@@ -45,7 +44,7 @@ bool Same(const CachedThumbnail& a, const CachedThumbnail& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::uint8_t> bytes(data, data + size);
-    const File input(fmemopen(bytes.data(), bytes.size(), "rb"), std::fclose);
+    const OpenedFile input(fmemopen(bytes.data(), bytes.size(), "rb"));
     if (!input)
         return 0;
     const std::vector<CachedThumbnail> entries = ReadAll(input.get());
@@ -53,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char* written = nullptr;
     std::size_t writtenSize = 0;
     {
-        const File output(open_memstream(&written, &writtenSize), std::fclose);
+        const OpenedFile output(open_memstream(&written, &writtenSize));
         ThumbnailCacheWriter writer(output.get(), FuzzedCacheFolder);
         for (const CachedThumbnail& entry : entries)
             writer.Add(entry.Name, entry.Identity, entry.Picture);
     }
     const std::unique_ptr<char, decltype(&std::free)> owned(written, std::free);
-    const File again(fmemopen(written, writtenSize, "rb"), std::fclose);
+    const OpenedFile again(fmemopen(written, writtenSize, "rb"));
     const std::vector<CachedThumbnail> reread = ReadAll(again.get());
     if (reread.size() != entries.size())
         std::abort();

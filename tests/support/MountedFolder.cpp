@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/base/OpenedFile.h"
 
 MountedFolder::MountedFolder(std::size_t bytes)
 {
@@ -26,7 +27,7 @@ bool MountedFolder::MakeReadOnly()
 
 void MountedFolder::Fill() const
 {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(PathOf("filler").c_str(), "wb"), &std::fclose);
+    const OpenedFile file(std::fopen(PathOf("filler").c_str(), "wb"));
     if (!file)
         return;
     const std::vector<char> block(4096, 'x');

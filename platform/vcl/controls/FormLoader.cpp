@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include "platform/base/Trimmed.h"
 
 namespace {
 
@@ -58,12 +59,9 @@ private:
             current_ = text_.substr(position_, end - position_);
             position_ = end + 1;
             ++line_;
-            const auto first = current_.find_first_not_of(" \t\r");
-            if (first != std::string_view::npos) {
-                current_ = current_.substr(first);
-                current_ = current_.substr(0, current_.find_last_not_of(" \t\r") + 1);
+            current_ = Trimmed(current_);
+            if (!current_.empty())
                 return true;
-            }
         }
         return false;
     }
@@ -144,13 +142,7 @@ private:
         }
     }
 
-    static AnsiString Trim(std::string_view text)
-    {
-        const auto first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos)
-            return {};
-        return AnsiString(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-    }
+    static AnsiString Trim(std::string_view text) { return AnsiString(Trimmed(text, " \t")); }
 
     std::string_view text_;
     std::string_view current_;

@@ -7,7 +7,7 @@
 #include "platform/base/AsciiCase.h"
 #include "DesktopEntryExec.h"
 #include "platform/base/FileReplace.h"
-#include "UserConfigFolder.h"
+#include "UserFolders.h"
 
 namespace fs = std::filesystem;
 

@@ -13,8 +13,9 @@
 
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/FileReplace.h"
-#include "UserConfigFolder.h"
+#include "UserFolders.h"
 #include "platform/base/Clock.h"
+#include "platform/base/OpenedFile.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +82,7 @@ HiveFile HiveFile::CurrentUser() { return HiveFile(UserConfigFolder() / "pulvane
 
 RegistryHive HiveFile::Read() const
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path_.c_str(), "rb"), &std::fclose);
+    OpenedFile file(std::fopen(path_.c_str(), "rb"));
     if (!file) {
         if (errno == ENOENT)
             return {};

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/AsciiCase.h"
+#include "platform/base/Trimmed.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 [[noreturn]] void Damaged(int line, const char* what)
 {
     throw ERegistryException(Format("The settings file is damaged at line %d: %s", line, what));
-}
-
-std::string_view Trimmed(std::string_view line)
-{
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
 // Reads the quoted text that begins at `at` and moves `at` past its closing quote; a backslash takes the

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -12,6 +11,8 @@
 
 #include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/PngWriter.h"
+#include "platform/vcl/registry/UserFolders.h"
+#include "platform/base/OpenedFile.h"
 
 namespace {
 
@@ -19,23 +20,6 @@ namespace {
 constexpr std::string_view CopyPrefix = ".wallpaper-copy-";
 constexpr std::string_view UniqueLetters = "XXXXXX";
 constexpr std::string_view CopySuffix = ".png";
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The XDG base directory rule: a relative XDG_CACHE_HOME is ignored, so every path handed to a desktop is
-// absolute and never starts with "-".
-std::filesystem::path CopyFolder()
-{
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && std::filesystem::path(cache).is_absolute())
-        return std::filesystem::path(cache) / "pulvane";
-    const char* home = std::getenv("HOME");
-    if (!home || !std::filesystem::path(home).is_absolute())
-        throw Exception("Cannot find the cache folder: neither XDG_CACHE_HOME nor HOME is an absolute path");
-    return std::filesystem::path(home) / ".cache" / "pulvane";
-}
 
 bool IsCopy(const std::filesystem::path& file)
 {
@@ -48,7 +32,7 @@ bool IsCopy(const std::filesystem::path& file)
 
 std::string WriteFreshCopy(const TBitmap& picture)
 {
-    const std::filesystem::path folder = CopyFolder();
+    const std::filesystem::path folder = UserCacheFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
@@ -59,7 +43,7 @@ std::string WriteFreshCopy(const TBitmap& picture)
     const int descriptor = mkstemps(path.data(), static_cast<int>(CopySuffix.size()));
     if (descriptor < 0)
         throw Exception("Cannot create a wallpaper copy in " + folder.string());
-    std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "wb"));
+    OpenedFile file(fdopen(descriptor, "wb"));
     try {
         if (!file) {
             close(descriptor);
