@@ -59,7 +59,7 @@ AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const Wal
     wallpaper.SetHeight(GetSystemMetrics(SM_CYSCREEN));
     const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
     overlay(wallpaper);
-    ReplaceFile(WallpaperFile, [&](const AnsiString& temporary) { wallpaper.SaveToFile(temporary); });
+    ReplaceFile(WallpaperFile, [&](TFileStream& file) { wallpaper.SaveToStream(&file); });
     const AnsiString savedAs = std::filesystem::absolute(WallpaperFile).string();
     LogLine(drawn ? "wallpaper from " + pictureFile + " saved as " + savedAs
                   : "wallpaper of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");

@@ -1,10 +1,12 @@
 #include "platform/backend/SdlBackend.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/SysUtils.h"
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/MessageEcho.h"
 #include "platform/backend/NamedDisplays.h"
+#include "platform/backend/SdlError.h"
 #include "platform/backend/SdlEvents.h"
 #include "platform/backend/SdlWorkArea.h"
 #include "platform/backend/SignalsDuringBox.h"
@@ -17,7 +19,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 #include <string_view>
 
 namespace backend {
@@ -26,11 +27,6 @@ namespace {
 // In the order of Cursor.
 constexpr std::array<SDL_SystemCursor, 3> systemCursors{SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
                                                         SDL_SYSTEM_CURSOR_WAITARROW};
-
-[[noreturn]] void ThrowSdlError(const std::string& what)
-{
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
 
 // The window that an input or window event belongs to; 0 for events of no window.
 Uint32 WindowOf(const SDL_Event& event)
@@ -79,7 +75,7 @@ SdlBackend::Video::Video()
     const NamedDisplays displays = NamedDisplays::FromEnvironment();
     const std::string drivers = displays.VideoDrivers();
     if (drivers.empty())
-        throw std::runtime_error(displays.WhyNoneOpens("no display is named"));
+        throw Exception(displays.WhyNoneOpens("no display is named"));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // A small dialog must neither turn the compositor off nor keep the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -94,7 +90,7 @@ SdlBackend::Video::Video()
     LetWakeupsOfClosedWindowsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
-        const std::runtime_error failure(displays.WhyNoneOpens(SDL_GetError()));
+        const Exception failure(displays.WhyNoneOpens(SDL_GetError()));
         SDL_Quit();
         throw failure;
     }

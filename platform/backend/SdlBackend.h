@@ -15,7 +15,7 @@ namespace backend {
 // square block, and the pointer's place is given back in the frame's pixels; the forms never know.
 class SdlBackend final : public Backend {
 public:
-    // Starts SDL's video on the displays the environment names; throws std::runtime_error naming each
+    // Starts SDL's video on the displays the environment names; throws Exception naming each
     // display and why it cannot be opened.
     SdlBackend();
 

@@ -2,18 +2,9 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-#include <string>
+#include "platform/backend/SdlError.h"
 
 namespace backend {
-namespace {
-
-[[noreturn]] void ThrowDrawError()
-{
-    throw std::runtime_error(std::string("Cannot draw the window: ") + SDL_GetError());
-}
-
-}  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -35,7 +26,7 @@ SdlWindowPainter::SdlWindowPainter(SDL_Window* window, bool throughRenderer) : w
     // No vertical sync: a frame is shown once, when it changes, and must not wait for the compositor.
     renderer_.reset(SDL_CreateRenderer(window, -1, 0));
     if (!renderer_)
-        ThrowDrawError();
+        ThrowSdlError("Cannot draw the window");
 }
 
 SdlWindowPainter::~SdlWindowPainter() = default;
@@ -47,19 +38,19 @@ void SdlWindowPainter::Draw(Frame frame)
         const SurfaceHandle source = WrapFrame(frame);
         if (client == nullptr || !source || SDL_BlitSurface(source.get(), nullptr, client, nullptr) != 0 ||
             SDL_UpdateWindowSurface(window_) != 0)
-            ThrowDrawError();
+            ThrowSdlError("Cannot draw the window");
         return;
     }
     if (!texture_ || textureWidth_ != frame.Width || textureHeight_ != frame.Height) {
         texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                          frame.Width, frame.Height));
         if (!texture_)
-            ThrowDrawError();
+            ThrowSdlError("Cannot draw the window");
         textureWidth_ = frame.Width;
         textureHeight_ = frame.Height;
     }
     if (SDL_UpdateTexture(texture_.get(), nullptr, frame.Pixels, frame.Width * 4) != 0)
-        ThrowDrawError();
+        ThrowSdlError("Cannot draw the window");
     Repeat();
 }
 
@@ -73,7 +64,7 @@ void SdlWindowPainter::Repeat()
         return;
     // The texture fills the window, whose size is the frame's.
     if (SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) != 0)
-        ThrowDrawError();
+        ThrowSdlError("Cannot draw the window");
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -24,7 +24,7 @@ SurfaceHandle WrapFrame(Frame frame);
 class SdlWindowPainter {
 public:
     // Makes the renderer where the window needs one; call it before the window is shown, since SDL may make
-    // the window anew for GL. Throws std::runtime_error with SDL's reason.
+    // the window anew for GL. Throws Exception with SDL's reason.
     SdlWindowPainter(SDL_Window* window, bool throughRenderer);
     ~SdlWindowPainter();
     SdlWindowPainter(const SdlWindowPainter&) = delete;

@@ -109,6 +109,14 @@ TFileStream::TFileStream(const AnsiString& fileName, TFileMode mode)
                                std::strerror(errno)));
 }
 
+TFileStream::TFileStream(FileDescriptor file, const AnsiString& fileName)
+    : fileName_(fileName), file_(fdopen(file.Get(), "wb"))
+{
+    if (!file_)
+        throw Exception(Format("Cannot create file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
+    file.Release();
+}
+
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
 {
     if (count <= 0)

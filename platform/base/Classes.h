@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileDescriptor.h"
 #include "SysUtils.h"
 #include "OpenedFile.h"
 
@@ -72,6 +73,8 @@ enum TFileMode { fmCreate, fmOpenRead };
 class TFileStream : public TStream {
 public:
     TFileStream(const AnsiString& fileName, TFileMode mode);
+    // Writes to a file already open for writing, whose errors name it as `fileName`.
+    TFileStream(FileDescriptor file, const AnsiString& fileName);
     std::int64_t Read(void* buffer, std::int64_t count) override;
     std::int64_t Write(const void* buffer, std::int64_t count) override;
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;

@@ -15,6 +15,8 @@ public:
 
     int Get() const { return descriptor_; }
     bool IsOpen() const { return descriptor_ >= 0; }
+    // Hands the descriptor to a new owner, which closes it.
+    int Release() { return std::exchange(descriptor_, -1); }
     void Close()
     {
         if (descriptor_ >= 0)

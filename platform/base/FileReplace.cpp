@@ -38,11 +38,8 @@ mode_t NewFileMode()
 }
 
 // Errors name the file that is being replaced, not the temporary that stands in for it.
-void WriteDurably(const AnsiString& temporary, const AnsiString& fileName, std::string_view contents)
+void WriteDurably(const FileDescriptor& file, const AnsiString& fileName, std::string_view contents)
 {
-    const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!file.IsOpen())
-        CannotCreate(fileName, errno);
     for (std::size_t written = 0; written < contents.size();) {
         const ssize_t count = write(file.Get(), contents.data() + written, contents.size() - written);
         if (count < 0 && errno != EINTR)
@@ -53,9 +50,8 @@ void WriteDurably(const AnsiString& temporary, const AnsiString& fileName, std::
         CannotCreate(fileName, errno);
 }
 
-}  // namespace
-
-void ReplaceFile(const AnsiString& fileName, const std::function<void(const AnsiString& temporaryName)>& write)
+// Makes the temporary, hands it to the writer and puts it in the file's place.
+void Replace(const AnsiString& fileName, const std::function<void(FileDescriptor temporary)>& write)
 {
     struct stat existing {};
     const bool exists = stat(fileName.c_str(), &existing) == 0;
@@ -64,31 +60,34 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(const Ansi
         CannotCreate(fileName, EACCES);
 
     AnsiString temporary = (fs::path(fileName).parent_path() / TemporaryPattern(fileName)).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    FileDescriptor descriptor(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!descriptor.IsOpen())
         CannotCreate(fileName, errno);
-    fchmod(descriptor, exists ? existing.st_mode & 07777 : NewFileMode());
-    close(descriptor);
+    fchmod(descriptor.Get(), exists ? existing.st_mode & 07777 : NewFileMode());
     try {
-        write(temporary);
+        write(std::move(descriptor));
         if (std::rename(temporary.c_str(), fileName.c_str()) != 0)
             CannotCreate(fileName, errno);
-    } catch (const Exception& error) {
-        std::remove(temporary.c_str());
-        // The temporary is a detail of the replacement: the message names the file the user knows.
-        AnsiString message = error.Message;
-        if (const auto at = message.find(temporary); at != AnsiString::npos)
-            message.replace(at, temporary.size(), fileName);
-        throw Exception(message);
     } catch (...) {
         std::remove(temporary.c_str());
         throw;
     }
 }
 
+}  // namespace
+
+void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStream& file)>& write)
+{
+    Replace(fileName, [&](FileDescriptor temporary) {
+        TFileStream file(std::move(temporary), fileName);
+        write(file);
+        file.Close();
+    });
+}
+
 void ReplaceFileContents(const AnsiString& fileName, std::string_view contents)
 {
-    ReplaceFile(fileName, [&](const AnsiString& temporary) { WriteDurably(temporary, fileName, contents); });
+    Replace(fileName, [&](FileDescriptor temporary) { WriteDurably(temporary, fileName, contents); });
 }
 
 void RemoveLeftTemporaries(const fs::path& fileName)

@@ -16,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 class FileReplace : public testing::Test {
 protected:
 
-    void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](const AnsiString& temporary) { WriteFileBytes(temporary, bytes); }); }
+    void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](TFileStream& file) { Write(file, bytes); }); }
+    static void Write(TFileStream& file, const Bytes& bytes) { file.WriteBuffer(bytes.data(), std::ssize(bytes)); }
 
     TempFolder folder_;
     std::string file_ = folder_.PathOf("tapeta.bmp");
@@ -37,8 +38,8 @@ TEST_F(FileReplace, AFailingWriterLeavesTheOldFileAndNoTemporary)
 {
     Replace({1, 2, 3});
     EXPECT_THROW(ReplaceFile(file_,
-                             [](const AnsiString& temporary) {
-                                 WriteFileBytes(temporary, {9, 9});
+                             [](TFileStream& file) {
+                                 Write(file, {9, 9});
                                  throw Exception("Cannot write file. No space left on device");
                              }),
                  Exception);
@@ -62,11 +63,13 @@ TEST_F(FileReplace, AReadOnlyFileIsRefusedWithTheSystemsMessageAndKept)
 
 TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreClearedAsLeftOvers)
 {
-    std::string temporary;
-    ReplaceFile(file_, [&](const AnsiString& name) {
-        temporary = fs::path(name).filename();
-        WriteFileBytes(name, {1});
+    std::vector<std::string> whileWriting;
+    ReplaceFile(file_, [&](TFileStream& file) {
+        whileWriting = folder_.FileNames();
+        Write(file, {1});
     });
+    ASSERT_EQ(whileWriting.size(), 1u);
+    const std::string& temporary = whileWriting.front();
     EXPECT_TRUE(temporary.starts_with(".tapeta.bmp.tmp-") && temporary.size() == 22) << temporary;
 
     const std::vector<std::string> users = {"tapeta.bmp.backup", "tapeta.bmp.zapas1", ".tapeta.bmp.tmp-1234567",
@@ -91,7 +94,7 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
 
 TEST_F(FileReplace, AMissingFolderIsReported)
 {
-    EXPECT_THROW(ReplaceFile(folder_.PathOf("missing/tapeta.bmp"), [](const AnsiString&) {}), Exception);
+    EXPECT_THROW(ReplaceFile(folder_.PathOf("missing/tapeta.bmp"), [](TFileStream&) {}), Exception);
 }
 
 }  // namespace
