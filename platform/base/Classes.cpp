@@ -72,12 +72,6 @@ std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin)
     return position_;
 }
 
-void TMemoryStream::Clear()
-{
-    data_.clear();
-    position_ = 0;
-}
-
 void TMemoryStream::SaveToFile(const AnsiString& fileName) const
 {
     TFileStream file(fileName, fmCreate);

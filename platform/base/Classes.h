@@ -58,7 +58,6 @@ public:
     std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
     const std::uint8_t* Memory() const { return data_.data(); }
-    void Clear();
     void SaveToFile(const AnsiString& fileName) const;
     void LoadFromFile(const AnsiString& fileName);
 

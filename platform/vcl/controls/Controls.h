@@ -48,7 +48,6 @@ public:
     // A control shows its parent's colour until it is given one of its own.
     TColor Color() const;
     void SetColor(TColor color);
-    bool ParentColor() const { return parentColor_; }
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
     const AnsiString& Caption() const { return caption_; }

@@ -14,7 +14,6 @@ public:
 
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
-    void SetClientWidth(int width) { SetWidth(width); }
     void SetClientHeight(int height) { SetHeight(height); }
     TBitmap* Icon() { return &icon_; }
 

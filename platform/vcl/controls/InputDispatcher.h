@@ -20,7 +20,6 @@ public:
     TControl* Hovered() const { return hovered_; }
     TControl* Captured() const { return captured_; }
     // The control that arrow keys go to: the last one pressed that wants keys.
-    TControl* Focused() const { return focused_; }
 
     // Forgets a control that is going away.
     void Forget(const TControl* control);

@@ -1,24 +1,8 @@
 #include "Picture.h"
 
-#include <algorithm>
-#include <cctype>
-#include <map>
+#include "platform/base/AsciiCase.h"
 
 namespace {
-
-AnsiString Lowercase(AnsiString text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::map<AnsiString, TPicture::GraphicFactory>& FileFormats()
-{
-    static std::map<AnsiString, TPicture::GraphicFactory> formats = {
-        {"bmp", [] { return std::make_unique<TBitmap>(); }},
-    };
-    return formats;
-}
 
 // The extension without its dot, as the file name spells it; empty when the name has none.
 AnsiString ExtensionOf(const AnsiString& fileName)
@@ -45,15 +29,9 @@ TBitmap* TPicture::Bitmap()
 void TPicture::LoadFromFile(const AnsiString& fileName)
 {
     const AnsiString extension = ExtensionOf(fileName);
-    const auto format = FileFormats().find(Lowercase(extension));
-    if (format == FileFormats().end())
+    if (!SameIgnoringCase(extension, "bmp"))
         throw Exception(Format("Unknown picture file extension (.%s)", extension.c_str()));
-    std::unique_ptr<TGraphic> graphic = format->second();
+    auto graphic = std::make_unique<TBitmap>();
     graphic->LoadFromFile(fileName);
     graphic_ = std::move(graphic);
-}
-
-void TPicture::RegisterFileFormat(const AnsiString& extension, GraphicFactory factory)
-{
-    FileFormats()[Lowercase(extension)] = std::move(factory);
 }

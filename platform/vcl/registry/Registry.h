@@ -10,7 +10,6 @@ class TRegistry : public TObject {
 public:
     TRegistry() = default;
 
-    HKEY RootKey() const { return root_; }
     // Closes the open key, which belongs to the old root.
     void SetRootKey(HKEY root);
 
