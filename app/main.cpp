@@ -5,11 +5,12 @@
 
 namespace {
 
-// The framework's entry: an Exception out of its steps is shown in the error box.
+// The framework's entry: an Exception out of its steps is shown in the error box. A display that cannot be
+// opened has no box to show it in, so Initialize's error goes on to main.
 void RunApplication()
 {
+    Application->Initialize();
     try {
-        Application->Initialize();
         Application->CreateForm(glowna);
         Application->Run();
     } catch (const Exception& error) {

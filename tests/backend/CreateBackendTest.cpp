@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/base/SysUtils.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,7 @@ TEST_P(CreateBackendTest, TakesTheRealWindowOnlyWhereADisplayIsNamed)
     try {
         backend::CreateBackend();
         ADD_FAILURE() << "no error although the named display is absent";
-    } catch (const std::runtime_error& error) {
+    } catch (const Exception& error) {
         const std::string message = error.what();
         EXPECT_EQ(message.rfind(c.Failure, 0), 0u) << message;
         std::size_t from = c.Failure.size();
