@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/support/MountedFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
     RemoveLeftTemporaries("tapeta.bmp");
     fs::current_path(before);
     EXPECT_EQ(folder_.FileNames(), expected);
+}
+
+TEST(FileReplaceOnAFullDisk, TheErrorNamesTheFileBeingReplacedAndNoTemporaryIsLeft)
+{
+    MountedFolder disk(16 << 10);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no right to mount a file system here";
+    const std::string file = disk.PathOf("tapeta.bmp");
+    const Bytes bytes(64 << 10, 7);
+    try {
+        ReplaceFile(file, [&](TFileStream& stream) { stream.WriteBuffer(bytes.data(), std::ssize(bytes)); });
+        FAIL() << "a file larger than the disk was written";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, "Cannot write file \"" + file + "\". No space left on device");
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path()), fs::directory_iterator()), 0);
 }
 
 TEST_F(FileReplace, AMissingFolderIsReported)
