@@ -102,7 +102,7 @@ TEST_P(WindowAtScale, OpensWithTheFirstThumbnailInTheGridsFirstCell)
     EXPECT_TRUE(shown) << FirstCellDifferences(shot, 0, scale) << " pixels of the first cell unlike the first thumbnail";
 
     const int status = program_->Stop();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to: status " << status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowAtScale, testing::Values(1, 2),

@@ -17,11 +17,13 @@
 namespace {
 using namespace std::chrono_literals;
 
-// The process and, where it leads a group of its own, what it started.
+// Once, to the group that the process leads (it and what it started), or to the process alone while it has
+// no group of its own yet: a second signal could come after the program, ending on the first, had put the
+// signal's default action back, and kill it.
 void SignalWithItsGroup(pid_t process, int signal)
 {
-    kill(process, signal);
-    kill(-process, signal);
+    if (kill(-process, signal) != 0)
+        kill(process, signal);
 }
 }  // namespace
 
