@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/base/Trimmed.h"
+
 namespace {
 
 using Kind = LayoutNames::HandlerKind;
@@ -15,14 +17,6 @@ const std::map<std::string_view, Kind> EventKinds = {
     {"OnShow", Kind::Notify},   {"OnDestroy", Kind::Notify},    {"OnTimer", Kind::Notify},
     {"OnMouseDown", Kind::Mouse}, {"OnDrawCell", Kind::DrawCell},
 };
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 [[noreturn]] void Fail(int line, const std::string& what)
 {
