@@ -254,24 +254,31 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
     RunningProgram program(process);
 
     const std::string title = "Pulvane - broken.jpg";
-    const std::optional<SwaySession::Window> box = WaitForWindow(title);
+    std::optional<SwaySession::Window> box = WaitForWindow(title);
     ASSERT_TRUE(box) << "no message box";
     EXPECT_EQ(box->Kind, "floating_con");
-    // The box is drawn once zenity has its first frame; its face is light, the output behind it black.
+    // The box is drawn once zenity has its first frame; its face is light, the output behind it black. Until
+    // then sway may still know it at another size, so its place is asked anew.
     int light = -1;
-    EXPECT_TRUE(WaitFor([&] { return (light = LightPixels(session_->Shoot(), *box)) > box->Width * box->Height / 2; },
-                        30))
-        << light << " light pixels of " << box->Width * box->Height << " in the box";
+    const auto drawn = [&] {
+        box = session_->FindWindow(title);
+        return box && (light = LightPixels(session_->Shoot(), *box)) > box->Width * box->Height / 2;
+    };
+    ASSERT_TRUE(WaitFor(drawn, 30)) << light << " light pixels in the box";
 
     if (GetParam().ByButton) {
         // Its one button, "OK", sits in the box's bottom right corner. As on the window, a click that comes
         // too early goes nowhere, so it is given again until the box goes.
-        const auto gone = [&] { return !session_->FindWindow(title); };
+        const auto gone = [&] { return !(box = session_->FindWindow(title)); };
+        std::string clicked;
         for (int attempt = 0; attempt < 10 && !gone(); ++attempt) {
-            session_->ClickAt(box->Left + box->Width - 40, box->Top + box->Height - 24);
+            const int x = box->Left + box->Width - 40;
+            const int y = box->Top + box->Height - 24;
+            clicked += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            session_->ClickAt(x, y);
             WaitFor(gone, 3);
         }
-        EXPECT_TRUE(gone()) << "the box stayed";
+        EXPECT_TRUE(gone()) << "the box stayed, clicked at" << clicked;
         // The program goes on: the countdown runs and the one good picture becomes the wallpaper.
         const int status = program.WaitForExit(60);
         ASSERT_NE(status, -1) << "still running a minute after the box closed";
