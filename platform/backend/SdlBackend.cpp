@@ -10,6 +10,7 @@
 #include "platform/backend/SdlEvents.h"
 #include "platform/backend/SdlWorkArea.h"
 #include "platform/backend/SignalsDuringBox.h"
+#include "platform/backend/WaylandTips.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -158,6 +159,7 @@ void SdlBackend::ResizeClient(Frame frame)
 void SdlBackend::CloseWindow()
 {
     HideTooltip();
+    waylandTips_.reset();
     windowPainter_.reset();
     window_.reset();
 }
@@ -204,19 +206,20 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     HideTooltip();
     if (!window_ || frame.IsEmpty())
         return;
-    // On Wayland SDL makes the tip a popup whose placement names only an offset, without the size and the
-    // anchor that the protocol asks for: the compositor refuses it and ends the connection, and with it the
-    // program. So tips show on X11 only.
-    if (!IsX11())
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    if (!IsX11()) {
+        if (!waylandTips_)
+            waylandTips_ = std::make_unique<WaylandTips>(window_.get());
+        waylandTips_->Show(clientX * scale_, clientY * scale_, picture);
         return;
+    }
     int windowLeft = 0;
     int windowTop = 0;
     SDL_GetWindowPosition(window_.get(), &windowLeft, &windowTop);
     SDL_Rect screen;
     if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &screen) != 0)
         ThrowSdlError("Cannot read the screen's size");
-    const EnlargedFrame enlarged(frame, scale_);
-    const Frame picture = enlarged.AsFrame();
     const int left = KeepInside(windowLeft + clientX * scale_, picture.Width, screen.x, screen.x + screen.w);
     const int top = KeepInside(windowTop + clientY * scale_, picture.Height, screen.y, screen.y + screen.h);
     // A tooltip window is one the window manager neither decorates nor focuses (override-redirect on X11).
@@ -239,6 +242,8 @@ void SdlBackend::HideTooltip()
 {
     tooltipPainter_.reset();
     tooltip_.reset();
+    if (waylandTips_)
+        waylandTips_->Hide();
 }
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)

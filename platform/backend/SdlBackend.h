@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/Backend.h"
 #include "platform/backend/SdlWindowPainter.h"
+#include "platform/backend/WaylandTips.h"
 
 #include <array>
 #include <memory>
@@ -50,7 +51,8 @@ private:
     int scale_ = 1;  // window pixels a client pixel, each way
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window, none while no tip shows
+    std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window on X11, none while no tip shows
+    std::unique_ptr<WaylandTips> waylandTips_;            // the window's tips on Wayland, made for the first one
     // Each goes before its window.
     std::unique_ptr<SdlWindowPainter> windowPainter_;
     std::unique_ptr<SdlWindowPainter> tooltipPainter_;

@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 constexpr const char* sessionUser = "pulvane-session";
 
 // How long the pointer rests before sway hides it, and with it leaves the window under it: long enough for a
-// window to see a pointer at rest (a tip shows after half a second), short enough for screenshots without it.
-constexpr int pointerHidesAfterMs = 1500;
+// window to see a pointer at rest and its tip (which shows after half a second and goes two and a half seconds
+// later), short enough for screenshots without it.
+constexpr int pointerHidesAfterMs = 3000;
 
 // The system user the session runs as under root, made on first use.
 const passwd* SessionUser()

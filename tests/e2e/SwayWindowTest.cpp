@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "platform/vcl/graphics/Bitmap.h"
@@ -25,23 +26,26 @@ namespace fs = std::filesystem;
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 800;
 
+// Whether two pixels differ by at most the compositor's own colour handling in each channel.
+bool Near(std::uint32_t a, std::uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8)
+            return false;
+    return true;
+}
+
 // How many pixels of the bitmap, placed at (left, top) of the screenshot, differ from the screenshot by more
 // than the compositor's own scaling and colour handling may change them; -1 where it does not fit.
 int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitmap)
 {
     if (left < 0 || top < 0 || left + bitmap.Width() > shot.Width || top + bitmap.Height() > shot.Height)
         return -1;
-    const auto far = [](std::uint32_t a, std::uint32_t b) {
-        for (int shift = 0; shift < 24; shift += 8)
-            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8)
-                return true;
-        return false;
-    };
     int count = 0;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            count += far(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x],
-                         bitmap.ScanLine(y)[x]);
+            count += !Near(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x],
+                           bitmap.ScanLine(y)[x]);
     return count;
 }
 
@@ -195,9 +199,50 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
 }
 
-// Tips are not shown on Wayland (SDL's popups there are refused by the compositor, which ends the connection);
-// a pointer resting on a control with a hint, in the window that has the keyboard, leaves the window working.
-TEST_F(SwayWindow, APointerRestingOnAHintedControlWithTheKeyboardFocusLeavesTheWindowWorking)
+// The size of the tip whose top-left corner is at (left, top) of the screenshot, as its frame shows it: a
+// black line one pixel wide around the tips' light yellow face, which is bare along the frame. The pointer's
+// picture may cover the corner, so the face is followed from 32 pixels to the right of it. Nothing where no
+// tip starts there.
+std::optional<std::pair<int, int>> TipAt(const PngPixels& shot, int left, int top)
+{
+    const auto at = [&](int x, int y) -> std::uint32_t {
+        return x >= 0 && y >= 0 && x < shot.Width && y < shot.Height
+                   ? shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x]
+                   : 0x808080;
+    };
+    constexpr std::uint32_t frame = 0x000000;
+    constexpr std::uint32_t face = 0xFFFFE1;
+    const int start = left + 32;
+    if (!Near(at(start, top), frame) || !Near(at(start, top + 1), face))
+        return std::nullopt;
+    int right = start;  // the frame's right column
+    while (Near(at(right, top + 1), face))
+        ++right;
+    int bottom = top + 1;  // the frame's bottom row
+    while (Near(at(right - 1, bottom), face))
+        ++bottom;
+    int inside = right - 1;  // the face's left column
+    while (Near(at(inside - 1, bottom - 1), face))
+        --inside;
+    if (inside != left + 1 || !Near(at(right, top + 1), frame) || !Near(at(right - 1, bottom), frame))
+        return std::nullopt;
+    return std::pair{right - left + 1, bottom - top + 1};
+}
+
+// The size of the tip whose top-left corner is within two pixels of (x, y) each way, which leaves room for
+// the rounding of the pointer's place in the window; nothing where no tip starts there.
+std::optional<std::pair<int, int>> TipNear(const PngPixels& shot, int x, int y)
+{
+    for (int top = y - 2; top <= y + 2; ++top)
+        for (int left = x - 2; left <= x + 2; ++left)
+            if (const std::optional<std::pair<int, int>> tip = TipAt(shot, left, top))
+                return tip;
+    return std::nullopt;
+}
+
+// A pointer resting on a control with a hint shows its tip below the pointer, as large as it needs to be, past
+// the window's edge; it goes when the pointer leaves, and the window goes on working.
+TEST_F(SwayWindow, APointerRestingOnAHintedControlShowsItsTipBelowItUntilItLeaves)
 {
     KeepOnly("dunes.jpg");
     RunningProgram program(Start());
@@ -206,16 +251,24 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlWithTheKeyboardFocusLeavesTheW
     ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
     ASSERT_TRUE(WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")) && window->Focused; }, 30))
         << "the window never got the focus";
-    const std::string inputs = session_->Run({"swaymsg", "-t", "get_inputs"}).Output;
-    ASSERT_NE(inputs.find("\"keyboard\""), std::string::npos) << "the seat has no keyboard: " << inputs;
 
-    // The grid's hint would show after half a second of rest (sway hides a pointer at rest only later).
-    session_->PointAt(window->Left + Spots().Grid.X + 10, window->Top + Spots().Grid.Y + 10);
-    EXPECT_EQ(program.WaitForExit(5), -1) << "the program ended while the pointer rested on the grid";
+    // The grid's hint shows after half a second of rest (sway hides a pointer at rest only later), 20 pixels
+    // below the pointer's tip.
+    const int pointX = window->Left + Spots().Grid.X + 10;
+    const int pointY = window->Top + Spots().Grid.Y + 10;
+    session_->PointAt(pointX, pointY);
+    std::optional<std::pair<int, int>> tip;
+    ASSERT_TRUE(WaitFor([&] { return (tip = TipNear(session_->Shoot(), pointX, pointY + 20)).has_value(); }, 30))
+        << "no tip below the pointer";
+    EXPECT_GT(pointX + tip->first, window->Left + window->Width) << "the tip was cut at the window's edge";
+    EXPECT_GT(tip->second, 10);
+
+    session_->PointAt(window->Left + window->Width + 100, window->Top - 50);
+    EXPECT_TRUE(WaitFor([&] { return !TipNear(session_->Shoot(), pointX, pointY + 20); }, 30)) << "the tip stayed";
     // Still connected: a double-click on the picture changes the wallpaper.
     session_->ClickAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
-    EXPECT_TRUE(session_->FindWindow("Pulvane 1.1"));
+    EXPECT_EQ(program.WaitForExit(1), -1) << "the program ended";
 }
 
 // How many pixels of the rectangle of the screenshot are light, as a dialog's face is; -1 where it does not
