@@ -2,7 +2,7 @@
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
-TCheckBox::TCheckBox(TComponent* owner) : TControl(owner) {}
+TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner) {}
 
 void TCheckBox::SetChecked(bool checked) { Change(checked_, checked); }
 
@@ -12,7 +12,7 @@ void TCheckBox::Click()
     TControl::Click();
 }
 
-TRadioButton::TRadioButton(TComponent* owner) : TControl(owner) {}
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {}
 
 void TRadioButton::SetChecked(bool checked)
 {

@@ -9,39 +9,37 @@ public:
     void Paint(TCanvas& canvas) override;
 };
 
-// A check box: a 13 x 13 box with a check mark, and the caption to its right. A click toggles it before
-// OnClick runs.
-class TCheckBox : public TControl {
+// What a check box and a radio button share: a checked state, and the mouse held from the press to the
+// release, where two quick clicks are two clicks, not a double click.
+class TButtonControl : public TControl {
 public:
-    explicit TCheckBox(TComponent* owner);
     bool Checked() const { return checked_; }
-    void SetChecked(bool checked);
-    void Paint(TCanvas& canvas) override;
-    void Click() override;
 
 protected:
+    explicit TButtonControl(TComponent* owner) : TControl(owner) {}
     bool CapturesMouse() const override { return true; }
     bool TakesDoubleClicks() const override { return false; }
 
-private:
     bool checked_ = false;
 };
 
-// A round radio button; checking one clears the other radio buttons of the same parent.
-class TRadioButton : public TControl {
+// A check box: a 13 x 13 box with a check mark, and the caption to its right. A click toggles it before
+// OnClick runs.
+class TCheckBox : public TButtonControl {
 public:
-    explicit TRadioButton(TComponent* owner);
-    bool Checked() const { return checked_; }
+    explicit TCheckBox(TComponent* owner);
     void SetChecked(bool checked);
     void Paint(TCanvas& canvas) override;
     void Click() override;
+};
 
-protected:
-    bool CapturesMouse() const override { return true; }
-    bool TakesDoubleClicks() const override { return false; }
-
-private:
-    bool checked_ = false;
+// A round radio button; checking one clears the other radio buttons of the same parent.
+class TRadioButton : public TButtonControl {
+public:
+    explicit TRadioButton(TComponent* owner);
+    void SetChecked(bool checked);
+    void Paint(TCanvas& canvas) override;
+    void Click() override;
 };
 
 // A frame with its caption set into the top edge, holding other controls.
