@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "GenerateNameDayTable.h"
 #include "NameDayRecord.h"
+#include "platform/base/FileReplace.h"
 
 // Usage: pulvane_nameday_generator <imieniny.tsv> <NameDayTable.cpp>. Where the data breaks a rule, it says
 // where and which, in the compiler's "file:line: error:" form, writes nothing and fails the build.
@@ -36,12 +36,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::ofstream out(sourcePath, std::ios::binary | std::ios::trunc);
-    out << source;
-    out.close();
-    if (!out) {
-        std::cerr << sourcePath << ": error: cannot write the name-day table\n";
-        std::remove(sourcePath.c_str());
+    try {
+        ReplaceFileContents(sourcePath, source);
+    } catch (const Exception& error) {
+        std::cerr << sourcePath << ": error: " << error.Message << '\n';
         return 1;
     }
     return 0;

@@ -1,11 +1,10 @@
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "PixelMapBmp.h"
 #include "PixelMapFile.h"
 #include "ResourceSource.h"
+#include "platform/base/FileReplace.h"
 
 namespace {
 
@@ -42,12 +41,10 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    std::ofstream out(sourcePath, std::ios::binary | std::ios::trunc);
-    out << ResourceSource(resources);
-    out.close();
-    if (!out) {
-        std::cerr << sourcePath << ": error: cannot write the resources' source\n";
-        std::remove(sourcePath.c_str());
+    try {
+        ReplaceFileContents(sourcePath, ResourceSource(resources));
+    } catch (const Exception& error) {
+        std::cerr << sourcePath << ": error: " << error.Message << '\n';
         return 1;
     }
     return 0;

@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "LayoutBinding.h"
+#include "platform/base/FileReplace.h"
 
 // Usage: pulvane_layout_binder <form.layout> <Binding.h> <header of the form's class> <binding's name>
 // Writes the header that binds the layout's controls and handlers to the form's class; a layout it cannot
@@ -31,12 +31,10 @@ int main(int argc, char** argv)
         std::cerr << layoutPath << ":" << error.what() << "\n";
         return 1;
     }
-    std::ofstream out(headerPath, std::ios::binary | std::ios::trunc);
-    out << header;
-    out.close();
-    if (!out) {
-        std::cerr << headerPath << ": error: cannot write the binding\n";
-        std::remove(headerPath.c_str());
+    try {
+        ReplaceFileContents(headerPath, header);
+    } catch (const Exception& error) {
+        std::cerr << headerPath << ": error: " << error.Message << '\n';
         return 1;
     }
     return 0;
