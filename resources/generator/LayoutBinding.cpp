@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/base/Trimmed.h"
+#include "platform/vcl/controls/FormLayoutText.h"
 
 namespace {
 
@@ -23,17 +23,32 @@ const std::map<std::string_view, Kind> EventKinds = {
     throw std::runtime_error(std::to_string(line) + ": error: " + what);
 }
 
-void AddHandler(LayoutNames& names, std::string_view event, std::string_view handler, int line)
+void AddHandler(LayoutNames& names, const LayoutProperty& event)
 {
-    const auto kind = EventKinds.find(event);
+    const auto kind = EventKinds.find(event.Name);
     if (kind == EventKinds.end())
-        Fail(line, "unknown event " + std::string(event));
+        Fail(event.Line, "unknown event " + event.Name);
+    if (event.Data.Type != LayoutValue::Kind::Name)
+        Fail(event.Line, event.Name + " needs a handler's name");
+    const std::string& handler = event.Data.Text;
     const auto known = std::find_if(names.Handlers.begin(), names.Handlers.end(),
                                     [&](const LayoutNames::Handler& seen) { return seen.Name == handler; });
     if (known == names.Handlers.end())
-        names.Handlers.push_back({std::string(handler), kind->second});
+        names.Handlers.push_back({handler, kind->second});
     else if (known->Kind != kind->second)
-        Fail(line, std::string(handler) + " is bound to events of two kinds");
+        Fail(event.Line, handler + " is bound to events of two kinds");
+}
+
+// The handlers of the object's events, then the controls within it, each followed by what it holds.
+void AddNames(LayoutNames& names, const LayoutObject& object)
+{
+    for (const LayoutProperty& property : object.Properties)
+        if (property.Name.starts_with("On"))
+            AddHandler(names, property);
+    for (const LayoutObject& child : object.Children) {
+        names.Controls.push_back({child.Name, child.Class});
+        AddNames(names, child);
+    }
 }
 
 const char* KindName(Kind kind)
@@ -50,49 +65,15 @@ const char* KindName(Kind kind)
 
 LayoutNames ReadLayoutNames(std::string_view layout)
 {
-    LayoutNames names;
-    int depth = 0;
-    bool formSeen = false;
-    int line = 0;
-    std::istringstream lines{std::string(layout)};
-    for (std::string text; std::getline(lines, text);) {
-        ++line;
-        const std::string_view statement = Trimmed(text);
-        if (statement.empty())
-            continue;
-        if (depth == 0 && formSeen)
-            Fail(line, "text after the form's end");
-        if (statement.starts_with("object ")) {
-            const auto colon = statement.find(':');
-            if (colon == std::string_view::npos)
-                Fail(line, "expected \"object Name: Class\"");
-            const LayoutNames::Object object{std::string(Trimmed(statement.substr(7, colon - 7))),
-                                             std::string(Trimmed(statement.substr(colon + 1)))};
-            if (depth == 0)
-                names.Form = object;
-            else
-                names.Controls.push_back(object);
-            formSeen = true;
-            ++depth;
-            continue;
-        }
-        if (depth == 0)
-            Fail(line, "expected \"object Name: Class\"");
-        if (statement == "end") {
-            --depth;
-            continue;
-        }
-        const auto equals = statement.find('=');
-        if (equals == std::string_view::npos)
-            Fail(line, "expected \"Property = value\"");
-        const std::string_view property = Trimmed(statement.substr(0, equals));
-        if (property.starts_with("On"))
-            AddHandler(names, property, Trimmed(statement.substr(equals + 1)), line);
+    LayoutObject form;
+    try {
+        form = ReadFormLayout(layout);
+    } catch (const ELayoutError& error) {
+        Fail(error.Line, error.What);
     }
-    if (!formSeen)
-        Fail(line, "the layout is empty");
-    if (depth != 0)
-        Fail(line, "the layout ends inside an object");
+    LayoutNames names;
+    names.Form = {form.Name, form.Class};
+    AddNames(names, form);
     return names;
 }
 

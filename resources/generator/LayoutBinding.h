@@ -23,9 +23,10 @@ struct LayoutNames {
     std::vector<Handler> Handlers;  // each once, in the order of first use
 };
 
-// Reads the names from a layout ("object Name: Class" ... "end", "OnEvent = Handler" lines; the values of
-// other properties are left to the loader). Throws std::runtime_error naming the line when the layout
-// does not nest, an event is unknown, or one handler serves events of two kinds.
+// Reads the names from a layout (platform/vcl/controls/FormLayoutText.h): the objects, and the handlers of
+// the "OnEvent = Handler" properties; the values of other properties are left to the loader. Throws
+// std::runtime_error naming the line when the text is no layout, an event is unknown, or one handler serves
+// events of two kinds.
 LayoutNames ReadLayoutNames(std::string_view layout);
 
 // A C++ header that binds the layout to the form's class: it defines the FormBinding (app/FormBinding.h)

@@ -1,187 +1,49 @@
 #include "FormLoader.h"
 
-#include <cctype>
 #include <vector>
 
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "FormLayoutText.h"
 #include "StdCtrls.h"
-#include "platform/base/Trimmed.h"
 
 namespace {
 
-struct Value {
-    enum class Kind { Number, Text, Name, Set } Type = Kind::Number;
-    long long Number = 0;
-    AnsiString Text;  // the text, the name, or the set's members separated by commas
-};
-
-struct Property {
-    AnsiString Name;
-    Value Data;
-    int Line = 0;
-};
-
-struct ObjectDescription {
-    AnsiString Name;
-    AnsiString Class;
-    int Line = 0;
-    std::vector<Property> Properties;
-    std::vector<ObjectDescription> Children;
-};
-
-[[noreturn]] void Fail(int line, const AnsiString& what)
-{
-    throw Exception(Format("Form layout, line %d: %s", line, what.c_str()));
-}
-
-// Reads the layout one line at a time; every statement stands on a line of its own.
-class LayoutParser {
-public:
-    explicit LayoutParser(std::string_view text) : text_(text) {}
-
-    ObjectDescription Parse()
-    {
-        if (!NextLine())
-            Fail(line_, "the layout is empty");
-        ObjectDescription form = ParseObject();
-        if (NextLine())
-            Fail(line_, "text after the form's end");
-        return form;
-    }
-
-private:
-    bool NextLine()
-    {
-        while (position_ < text_.size()) {
-            const auto end = std::min(text_.find('\n', position_), text_.size());
-            current_ = text_.substr(position_, end - position_);
-            position_ = end + 1;
-            ++line_;
-            current_ = Trimmed(current_);
-            if (!current_.empty())
-                return true;
-        }
-        return false;
-    }
-
-    // "object Name: Class", then properties and objects, then "end".
-    ObjectDescription ParseObject()
-    {
-        ObjectDescription object;
-        object.Line = line_;
-        const auto colon = current_.find(':');
-        if (!current_.starts_with("object ") || colon == std::string_view::npos)
-            Fail(line_, "expected \"object Name: Class\"");
-        object.Name = Trim(current_.substr(7, colon - 7));
-        object.Class = Trim(current_.substr(colon + 1));
-        while (true) {
-            if (!NextLine())
-                Fail(line_, "the layout ends inside object " + object.Name);
-            if (current_ == "end")
-                return object;
-            if (current_.starts_with("object "))
-                object.Children.push_back(ParseObject());
-            else
-                object.Properties.push_back(ParseProperty());
-        }
-    }
-
-    Property ParseProperty()
-    {
-        const auto equals = current_.find('=');
-        if (equals == std::string_view::npos)
-            Fail(line_, "expected \"Property = value\"");
-        Property property{Trim(current_.substr(0, equals)), {}, line_};
-        const AnsiString value = Trim(current_.substr(equals + 1));
-        if (value.empty())
-            Fail(line_, "no value for " + property.Name);
-        if (value.front() == '\'')
-            property.Data = {Value::Kind::Text, 0, Unquote(value)};
-        else if (value.front() == '[' && value.back() == ']')
-            property.Data = {Value::Kind::Set, 0, AnsiString(value.substr(1, value.size() - 2))};
-        else if (std::isdigit(static_cast<unsigned char>(value.back())))
-            property.Data = {Value::Kind::Number, ParseNumber(value), {}};
-        else
-            property.Data = {Value::Kind::Name, 0, AnsiString(value)};
-        return property;
-    }
-
-    long long ParseNumber(std::string_view text) const
-    {
-        std::size_t used = 0;
-        long long number = 0;
-        try {
-            number = std::stoll(AnsiString(text), &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != text.size())
-            Fail(line_, "not a number: " + AnsiString(text));
-        return number;
-    }
-
-    AnsiString Unquote(std::string_view text) const
-    {
-        AnsiString result;
-        std::size_t at = 1;
-        while (true) {
-            const auto quote = text.find('\'', at);
-            if (quote == std::string_view::npos)
-                Fail(line_, "a text without its closing quote");
-            result += text.substr(at, quote - at);
-            if (quote + 1 < text.size() && text[quote + 1] == '\'') {
-                result += '\'';
-                at = quote + 2;
-                continue;
-            }
-            if (quote + 1 != text.size())
-                Fail(line_, "text after a quoted value");
-            return result;
-        }
-    }
-
-    static AnsiString Trim(std::string_view text) { return AnsiString(Trimmed(text, " \t")); }
-
-    std::string_view text_;
-    std::string_view current_;
-    std::size_t position_ = 0;
-    int line_ = 0;
-};
+[[noreturn]] void Fail(int line, const AnsiString& what) { throw ELayoutError(line, what); }
 
 // ---- values by kind
 
-long long NumberOf(const Property& property)
+long long NumberOf(const LayoutProperty& property)
 {
-    if (property.Data.Type != Value::Kind::Number)
+    if (property.Data.Type != LayoutValue::Kind::Number)
         Fail(property.Line, property.Name + " needs a number");
     return property.Data.Number;
 }
 
-int IntOf(const Property& property) { return static_cast<int>(NumberOf(property)); }
+int IntOf(const LayoutProperty& property) { return static_cast<int>(NumberOf(property)); }
 
-const AnsiString& TextOf(const Property& property)
+const AnsiString& TextOf(const LayoutProperty& property)
 {
-    if (property.Data.Type != Value::Kind::Text)
+    if (property.Data.Type != LayoutValue::Kind::Text)
         Fail(property.Line, property.Name + " needs a quoted text");
     return property.Data.Text;
 }
 
 template <class Enum>
-Enum NamedOf(const Property& property, std::initializer_list<std::pair<const char*, Enum>> names)
+Enum NamedOf(const LayoutProperty& property, std::initializer_list<std::pair<const char*, Enum>> names)
 {
     for (const auto& [name, value] : names)
-        if (property.Data.Type == Value::Kind::Name && property.Data.Text == name)
+        if (property.Data.Type == LayoutValue::Kind::Name && property.Data.Text == name)
             return value;
     Fail(property.Line, "unknown value for " + property.Name + ": " + property.Data.Text);
 }
 
-bool BoolOf(const Property& property) { return NamedOf<bool>(property, {{"True", true}, {"False", false}}); }
+bool BoolOf(const LayoutProperty& property) { return NamedOf<bool>(property, {{"True", true}, {"False", false}}); }
 
-TColor ColorOf(const Property& property)
+TColor ColorOf(const LayoutProperty& property)
 {
-    if (property.Data.Type == Value::Kind::Number)
+    if (property.Data.Type == LayoutValue::Kind::Number)
         return static_cast<TColor>(property.Data.Number);
     return NamedOf<TColor>(property, {{"clBlack", clBlack},         {"clWhite", clWhite},
                                       {"clBlue", clBlue},           {"clRed", clRed},
@@ -191,9 +53,9 @@ TColor ColorOf(const Property& property)
                                       {"clHighlightText", clHighlightText}, {"clBackground", clBackground}});
 }
 
-TFontStyles StylesOf(const Property& property)
+TFontStyles StylesOf(const LayoutProperty& property)
 {
-    if (property.Data.Type != Value::Kind::Set)
+    if (property.Data.Type != LayoutValue::Kind::Set)
         Fail(property.Line, property.Name + " needs a set");
     TFontStyles styles = 0;
     std::string_view members = property.Data.Text;
@@ -218,7 +80,7 @@ TFontStyles StylesOf(const Property& property)
 // ---- components by class
 
 // A new component of the object's class, owned by the form.
-TComponent& Create(const ObjectDescription& object, TForm& form)
+TComponent& Create(const LayoutObject& object, TForm& form)
 {
     const AnsiString& name = object.Class;
     if (name == "TLabel") return *new TLabel(&form);
@@ -234,7 +96,7 @@ TComponent& Create(const ObjectDescription& object, TForm& form)
 }
 
 template <class T>
-T& As(TComponent& component, const Property& property)
+T& As(TComponent& component, const LayoutProperty& property)
 {
     if (auto* typed = dynamic_cast<T*>(&component))
         return *typed;
@@ -242,15 +104,15 @@ T& As(TComponent& component, const Property& property)
 }
 
 template <class Event>
-const Event& HandlerOf(const std::map<AnsiString, Event>& handlers, const Property& property)
+const Event& HandlerOf(const std::map<AnsiString, Event>& handlers, const LayoutProperty& property)
 {
-    if (property.Data.Type == Value::Kind::Name)
+    if (property.Data.Type == LayoutValue::Kind::Name)
         if (const auto found = handlers.find(property.Data.Text); found != handlers.end())
             return found->second;
     Fail(property.Line, "no handler " + property.Data.Text + " for " + property.Name);
 }
 
-void ApplyFontProperty(TControl& control, const Property& p)
+void ApplyFontProperty(TControl& control, const LayoutProperty& p)
 {
     TFont font = control.Font();
     if (p.Name == "Font.Color")
@@ -266,7 +128,7 @@ void ApplyFontProperty(TControl& control, const Property& p)
     control.SetFont(font);
 }
 
-void Apply(TComponent& c, const Property& p, const TFormHandlers& handlers)
+void Apply(TComponent& c, const LayoutProperty& p, const TFormHandlers& handlers)
 {
     const AnsiString& n = p.Name;
     if (auto* timer = dynamic_cast<TTimer*>(&c)) {
@@ -331,11 +193,11 @@ void Apply(TComponent& c, const Property& p, const TFormHandlers& handlers)
     Fail(p.Line, "unknown property " + n);
 }
 
-void Build(const ObjectDescription& object, TComponent& component, TForm& form, const TFormHandlers& handlers)
+void Build(const LayoutObject& object, TComponent& component, TForm& form, const TFormHandlers& handlers)
 {
-    for (const Property& property : object.Properties)
+    for (const LayoutProperty& property : object.Properties)
         Apply(component, property, handlers);
-    for (const ObjectDescription& child : object.Children) {
+    for (const LayoutObject& child : object.Children) {
         TComponent& made = Create(child, form);
         made.Name = child.Name;
         if (auto* control = dynamic_cast<TControl*>(&made)) {
@@ -354,7 +216,7 @@ void Build(const ObjectDescription& object, TComponent& component, TForm& form, 
 
 void LoadFormLayout(TForm& form, std::string_view layout, const TFormHandlers& handlers)
 {
-    const ObjectDescription description = LayoutParser(layout).Parse();
+    const LayoutObject description = ReadFormLayout(layout);
     form.Name = description.Name;
     Build(description, form, form, handlers);
 }

@@ -13,20 +13,9 @@ struct TFormHandlers {
     std::map<AnsiString, TDrawCellEvent> DrawCell;
 };
 
-// Builds a form from its layout description: the form's own properties, then its components, each owned
-// by the form, named, parented to the object it is written in and given its properties and handlers.
-//
-//   object glowna: Tglowna
-//     Caption = 'Pulvane 1.1'
-//     object obrazki: TDrawGrid
-//       Left = 6
-//       OnDblClick = obrazkiDblClick
-//     end
-//   end
-//
-// Values are whole numbers, 'quoted UTF-8 text' ('' for a quote), names (True, clBtnFace, crHandPoint,
-// bvRaised, blGlyphBottom, ...) and sets ([fsUnderline]). Anything it does not know raises an Exception
-// naming the line.
+// Builds a form from its layout (FormLayoutText.h shows how one reads): the form's own properties, then its
+// components, each owned by the form, named, parented to the object it is written in and given its
+// properties and handlers. Anything it does not know raises an ELayoutError naming the line.
 void LoadFormLayout(TForm& form, std::string_view layout, const TFormHandlers& handlers);
 
 // The component of the form with that name, of that class; raises an Exception when there is none.
