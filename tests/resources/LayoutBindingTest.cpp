@@ -79,6 +79,8 @@ TEST(LayoutBinding, ALayoutItCannotBindIsRefusedWithTheLineOfTheFault)
         {"text after the end", "object okno: Tokno\nend\nend\n", "3: error: text after the form's end"},
         {"no value", "object okno: Tokno\n  Caption\nend\n", "2: error: expected \"Property = value\""},
         {"unknown event", "object okno: Tokno\n  OnPaint = Rysuj\nend\n", "2: error: unknown event OnPaint"},
+        {"a text for a handler", "object okno: Tokno\n  OnClick = 'Klik'\nend\n",
+         "2: error: OnClick needs a handler's name"},
         {"one handler, two kinds", "object okno: Tokno\n  OnClick = Klik\n  OnMouseDown = Klik\nend\n",
          "3: error: Klik is bound to events of two kinds"},
     };
