@@ -1,12 +1,12 @@
 #include "catalogue/ThumbnailCacheLocation.h"
 
 #include "catalogue/Checksum.h"
-#include "platform/vcl/registry/UserFolders.h"
+#include "platform/base/UserFolders.h"
 
 AnsiString UserThumbnailCacheFolder()
 {
     try {
-        return UserCacheFolder().string();
+        return (UserCacheHome() / "pulvane").string();
     } catch (const Exception&) {
         return "";
     }

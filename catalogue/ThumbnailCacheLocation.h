@@ -5,8 +5,8 @@
 
 constexpr std::string_view ThumbnailCacheExtension = ".thumbnails";
 
-// The user's thumbnail cache folder: the program's cache folder (UserFolders.h); empty when there is no
-// home to name it from. It may not exist yet.
+// The user's thumbnail cache folder: "pulvane" in the user's cache folder (platform/base/UserFolders.h);
+// empty when there is no home to name it from. It may not exist yet.
 AnsiString UserThumbnailCacheFolder();
 
 // The cache file of the picture folder (an absolute path) in the cache folder: one file a picture folder,

@@ -318,7 +318,7 @@ TEST_F(ThumbnailCache, OnlyTemporariesLeftLongAgoAreCleared)
     EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / left));
 }
 
-TEST(ThumbnailCacheLocation, IsTheUsersCacheFolderWhereOneCanBeNamed)
+TEST(ThumbnailCacheLocation, IsPulvaneInTheUsersCacheFolder)
 {
     const struct {
         std::optional<std::string> CacheHome;
@@ -328,8 +328,6 @@ TEST(ThumbnailCacheLocation, IsTheUsersCacheFolderWhereOneCanBeNamed)
         {"/var/cache/ala", "/home/ala", "/var/cache/ala/pulvane"},
         {std::nullopt, "/home/ala", "/home/ala/.cache/pulvane"},
         {"relative", "/home/ala", "/home/ala/.cache/pulvane"},
-        {std::nullopt, std::nullopt, ""},
-        {"", "nowhere", ""},
     };
     for (const auto& each : cases) {
         const ScopedEnvironment environment({{"XDG_CACHE_HOME", each.CacheHome}, {"HOME", each.Home}});

@@ -7,7 +7,7 @@
 #include "platform/base/AsciiCase.h"
 #include "DesktopEntryExec.h"
 #include "platform/base/FileReplace.h"
-#include "UserFolders.h"
+#include "platform/vcl/registry/StoreFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +61,7 @@ std::optional<AnsiString> ProgramOf(std::istream& entry)
 
 }  // namespace
 
-fs::path AutostartFolder::UserFolder() { return UserConfigFolder() / "autostart"; }
+fs::path AutostartFolder::UserFolder() { return StoreConfigHome() / "autostart"; }
 
 std::unique_ptr<AutostartFolder> AutostartFolder::Open(const fs::path& folder, bool create)
 {

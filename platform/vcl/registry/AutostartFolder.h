@@ -8,7 +8,7 @@
 // the program that the entry runs, in the store's form, with every backslash doubled.
 class AutostartFolder : public RegistryKey {
 public:
-    // "autostart" in the user's configuration folder (UserFolders.h).
+    // "autostart" in the user's configuration folder (platform/base/UserFolders.h).
     static std::filesystem::path UserFolder();
 
     // Nothing when the folder cannot be made or is not writable: the key is opened with full access.

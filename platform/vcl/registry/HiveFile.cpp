@@ -13,7 +13,7 @@
 
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/FileReplace.h"
-#include "UserFolders.h"
+#include "platform/vcl/registry/StoreFolder.h"
 #include "platform/base/Clock.h"
 #include "platform/base/OpenedFile.h"
 
@@ -78,7 +78,7 @@ fs::path SetAside(const fs::path& path)
 
 }  // namespace
 
-HiveFile HiveFile::CurrentUser() { return HiveFile(UserConfigFolder() / "pulvane" / "user.reg"); }
+HiveFile HiveFile::CurrentUser() { return HiveFile(StoreConfigHome() / "pulvane" / "user.reg"); }
 
 RegistryHive HiveFile::Read() const
 {

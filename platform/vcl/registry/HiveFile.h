@@ -18,7 +18,7 @@ class HiveFile {
 public:
     explicit HiveFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-    // The current user's hive: pulvane/user.reg in the user's configuration folder (UserFolders.h).
+    // The current user's hive: pulvane/user.reg in the user's configuration folder (StoreFolder.h).
     static HiveFile CurrentUser();
 
     const std::filesystem::path& Path() const { return path_; }

@@ -11,7 +11,7 @@
 
 #include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/PngWriter.h"
-#include "platform/vcl/registry/UserFolders.h"
+#include "platform/base/UserFolders.h"
 #include "platform/base/OpenedFile.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool IsCopy(const std::filesystem::path& file)
 
 std::string WriteFreshCopy(const TBitmap& picture)
 {
-    const std::filesystem::path folder = UserCacheFolder();
+    const std::filesystem::path folder = UserCacheHome() / "pulvane";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
