@@ -28,7 +28,8 @@ constexpr ScreenRegion BelowTheBar = {40, 140, 1240, 760};
 constexpr double Tolerance = 6.0;
 
 // GNOME's shell on Wayland without X, the program's home its home, as at a user's login; the program runs
-// on the shell's Wayland too.
+// on the shell's Wayland too, where the shell draws no title bar: SDL draws the window's own through
+// libdecor, which says on standard error when it has no plugin to draw them with.
 class OnGnome : public ProgramInPictureFolder {
 protected:
     void SetUp() override
@@ -56,7 +57,10 @@ TEST_F(OnGnome, ShowsEachNewWallpaperTheSecondChangeIncluded)
         GiveToUnprivilegedUser(folder_.Path());
         RunningProgram program(session_->Start(Program(), folder_.Path()));
         const int status = program.WaitForExit(60);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        const std::string output = session_->ProgramOutput();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ": " << output;
+        EXPECT_EQ(output.find("No plugins found, falling back on no decorations"), std::string::npos)
+            << "the window has no title bar and no close box (libdecor-0-plugin-1-cairo): " << output;
 
         TBitmap wallpaper;
         wallpaper.LoadFromFile(folder_.PathOf("tapeta.bmp"));

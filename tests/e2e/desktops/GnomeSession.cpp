@@ -101,9 +101,13 @@ std::vector<std::string> GnomeSession::InSession(const std::vector<std::string>&
 
 pid_t GnomeSession::Start(const std::string& program, const std::string& folder) const
 {
-    const std::vector<std::string> command = InSession({program});
+    // The session's user writes the file, in the session's folder, which is the user's.
+    const std::vector<std::string> command =
+        InSession({"sh", "-c", R"(exec "$0" >"$1" 2>&1)", program, folder_.PathOf("program.log")});
     return StartInFolder(command.front(), folder, {}, {command.begin() + 1, command.end()});
 }
+
+std::string GnomeSession::ProgramOutput() const { return FileText(folder_.PathOf("program.log")); }
 
 ProgramResult GnomeSession::Run(const std::vector<std::string>& command) const
 {

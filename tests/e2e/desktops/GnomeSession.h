@@ -25,8 +25,11 @@ public:
     // Why the session did not start; empty while it runs.
     const std::string& Problem() const { return problem_; }
 
-    // Starts a program in the folder as the session's user, with the session's environment.
+    // Starts a program in the folder as the session's user, with the session's environment; what it writes
+    // on its standard output and error goes to ProgramOutput().
     pid_t Start(const std::string& program, const std::string& folder) const;
+    // What the program started last has written so far.
+    std::string ProgramOutput() const;
     // Runs a tool of the session as its user to the end.
     ProgramResult Run(const std::vector<std::string>& command) const;
     // The screen as the shell shows it; empty when it cannot be taken.
