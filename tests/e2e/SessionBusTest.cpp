@@ -43,20 +43,26 @@ std::vector<std::string> ProcessesWith(const std::string& variable)
 
 class WithoutASessionBus : public ProgramInPictureFolder {};
 
+// On bare X11 SDL would launch a bus as the window opens; where a desktop is named, its tool would too
+// (gsettings, through dconf).
 TEST_F(WithoutASessionBus, ARunLeavesNoProcessBehind)
 {
     X11Session display(640, 480);
-    const TempFolder home;
-    const pid_t program = StartInFolder(
-        Program(), folder_.Path(),
-        FreshSession(home.Path(), {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY=" + display.Display()}));
-    const int status = WaitForExit(program, 60);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
-    // A bus launched for the program is there from the moment its window opens, long before it ends.
-    const std::vector<std::string> left = ProcessesWith("HOME=" + home.Path());
-    for (const std::string& process : left)
-        kill(std::stoi(process), SIGTERM);
-    EXPECT_EQ(left, std::vector<std::string>{});
+    for (const std::string desktop : {"", "GNOME"}) {
+        SCOPED_TRACE(desktop.empty() ? "bare X11" : desktop);
+        const TempFolder home;
+        const pid_t program = StartInFolder(
+            Program(), folder_.Path(),
+            FreshSession(home.Path(), {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY=" + display.Display(),
+                                       desktop.empty() ? "XDG_CURRENT_DESKTOP" : "XDG_CURRENT_DESKTOP=" + desktop}));
+        const int status = WaitForExit(program, 60);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        // A bus launched for the program or its tools is there as soon as they have asked, before it ends.
+        const std::vector<std::string> left = ProcessesWith("HOME=" + home.Path());
+        for (const std::string& process : left)
+            kill(std::stoi(process), SIGTERM);
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
 }
 
 }  // namespace
