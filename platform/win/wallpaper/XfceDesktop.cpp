@@ -53,15 +53,16 @@ std::set<std::string> PropertiesInUse(const std::vector<std::string>& monitors, 
     return properties;
 }
 
-// What was done, for the log: "6 picture properties set, 4 of them made, for monitor HDMI-1 and 4 workspaces".
+// What was done, for the log: "6 picture properties set, 4 of them made, for 4 workspaces on monitor HDMI-1".
 std::string Done(std::size_t set, std::size_t made, const std::vector<std::string>& monitors, int workspaces)
 {
     std::string names;
     for (const std::string& name : monitors)
         names += (names.empty() ? "" : ", ") + name;
     return std::to_string(set) + (set == 1 ? " picture property" : " picture properties") + " set, " +
-           std::to_string(made) + " of them made, for " + (monitors.size() == 1 ? "monitor " : "monitors ") + names +
-           " and " + std::to_string(workspaces) + (workspaces == 1 ? " workspace" : " workspaces");
+           std::to_string(made) + " of them made, for " + std::to_string(workspaces) +
+           (workspaces == 1 ? " workspace" : " workspaces") + (monitors.size() == 1 ? " on monitor " : " on each of monitors ") +
+           names;
 }
 
 }  // namespace

@@ -85,16 +85,18 @@ TEST_F(ToolRun, SaysWhyARunFailed)
     AddProgram("killed", "kill -9 $$\n");
     AddProgram("hangs", "exec /bin/sleep 30\n");
     std::ofstream(folder_.PathOf("not-executable")) << "#!/bin/sh\n";
+    using Result = SetterOutcome::Result;
     const struct {
         const char* Program;
+        Result What;
         std::string Failure;
     } cases[] = {
-        {"complains", "complains exited with status 4: first complaint"},
-        {"quiet", "quiet exited with status 3"},
-        {"killed", "killed was ended by a signal"},
-        {"hangs", "hangs timed out and was stopped"},
-        {"no-such-tool", "no-such-tool was not found"},
-        {"not-executable", "not-executable could not be started: Permission denied"},
+        {"complains", Result::Refused, "complains exited with status 4: first complaint"},
+        {"quiet", Result::Refused, "quiet exited with status 3"},
+        {"killed", Result::Refused, "killed was ended by a signal"},
+        {"hangs", Result::TimedOut, "hangs timed out and was stopped"},
+        {"no-such-tool", Result::NotFound, "no-such-tool was not found"},
+        {"not-executable", Result::CannotStart, "not-executable could not be started: Permission denied"},
     };
     for (const auto& test : cases) {
         testing::internal::CaptureStderr();
@@ -102,7 +104,8 @@ TEST_F(ToolRun, SaysWhyARunFailed)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << test.Program;
         EXPECT_FALSE(result.Succeeded()) << test.Program;
         const SetterOutcome outcome = SetterOutcome::Of({test.Program}, result);
-        EXPECT_FALSE(outcome.Taken()) << test.Program;
+        EXPECT_EQ(outcome.What, test.What) << test.Program;
+        EXPECT_EQ(outcome.Tool, test.Program);
         EXPECT_EQ(outcome.Describe(), test.Failure);
     }
     EXPECT_EQ(RunTool({"complains"}).Errors, "first complaint\nsecond complaint\n");
