@@ -72,6 +72,19 @@ void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const fs
             fs::remove(entry.path(), error);
 }
 
+// The temporaries that writes of copies killed midway left, each under the hidden name of the copy it was
+// to become; which names are temporaries, FileReplace alone says.
+void RemoveTemporariesOfCopies(const fs::path& folder)
+{
+    const std::size_t copyLength = CopyPrefix.size() + StampDigits + CopySuffix.size();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > copyLength && name.front() == '.' && IsCopy(name.substr(1, copyLength)))
+            RemoveLeftTemporaries(folder / name.substr(1, copyLength));
+    }
+}
+
 }  // namespace
 
 std::string WriteFreshCopy(const TBitmap& picture)
@@ -88,7 +101,9 @@ std::string WriteFreshCopy(const TBitmap& picture)
 
 void RemoveCopiesExcept(const std::string& current)
 {
-    RemoveAll(fs::path(current).parent_path(), IsCopy, current);
+    const fs::path folder = fs::path(current).parent_path();
+    RemoveAll(folder, IsCopy, current);
+    RemoveTemporariesOfCopies(folder);
     // A folder that cannot be told has no copies to clear.
     try {
         RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, {});

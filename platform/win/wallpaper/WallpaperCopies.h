@@ -13,6 +13,6 @@ class TBitmap;
 // folder cannot be told or made, or the file cannot be written.
 std::string WriteFreshCopy(const TBitmap& picture);
 
-// Removes every copy in the folder but `current`, the one the desktop shows now, and the copies that older
-// versions left in the cache folder.
+// Removes every copy in the folder but `current`, the one the desktop shows now, the temporaries that
+// writes of copies killed midway left there, and the copies that older versions left in the cache folder.
 void RemoveCopiesExcept(const std::string& current);

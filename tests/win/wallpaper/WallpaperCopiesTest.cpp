@@ -38,17 +38,20 @@ protected:
     TBitmap picture_;
 };
 
-// Each copy gets a name of its own in the data folder, and clearing the old ones leaves every other file
-// there: the user's, and those of a shape close to a copy's.
+// Each copy gets a name of its own in the data folder, and clearing the old ones (and the temporaries of
+// killed writes) leaves every other file there: the user's, and those of a shape close to a copy's.
 TEST_F(WallpaperCopies, ClearingOldCopiesTakesNoFileButThem)
 {
     const fs::path old = WriteFreshCopy(picture_);
     const fs::path next = WriteFreshCopy(picture_);
     const std::vector<std::string> others = {"wallpaper-Ab3x9Z.png",         "moje.png",
                                              "wallpaper-0123456789abcdef.jpg", "wallpaper-0123456789abcdeF.png",
-                                             "wallpaper-0123456789abcde.png",  ".wallpaper-copy-Ab3x9Z.png"};
+                                             "wallpaper-0123456789abcde.png",  ".wallpaper-copy-Ab3x9Z.png",
+                                             ".wallpaper-0123456789abcdef.png.tmp-Ab3x9Z.keep",
+                                             ".wallpaper-0123456789abcdef.png.bak"};
     for (const std::string& name : others)
         WriteFileBytes(folder_.PathOf("data/pulvane/" + name), {1});
+    WriteFileBytes(folder_.PathOf("data/pulvane/.wallpaper-0123456789abcdef.png.tmp-Ab3x9Z"), {1});
     const fs::path current = WriteFreshCopy(picture_);
     EXPECT_EQ(current.parent_path(), folder_.PathOf("data/pulvane"));
     EXPECT_TRUE(current.filename().string().starts_with("wallpaper-")) << current;
