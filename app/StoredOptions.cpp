@@ -2,7 +2,32 @@
 // made, written back by the save button.
 #include "app/OptionControls.h"
 #include "app/pulvane_c.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/win/ModuleFileName.h"
+#include "platform/win/wallpaper/DesktopSession.h"
+
+namespace {
+
+// sway and Hyprland start nothing of the autostart folder; their own configuration starts programs. The
+// line for it is the program's path as a word of the shell, which sway's exec runs it with, or as it is in
+// Hyprland's, which has no quoting.
+void SayWhenTheAutostartFolderIsNotRead(const AnsiString& program)
+{
+    const Desktop desktop = DetectDesktop();
+    if (desktop != Desktop::Sway && desktop != Desktop::Hyprland)
+        return;
+    AnsiString quoted = "'";
+    for (const char c : program)
+        quoted += c == '\'' ? AnsiString("'\\''") : AnsiString(1, c);
+    quoted += "'";
+    const bool sway = desktop == Desktop::Sway;
+    LogLine(AnsiString(sway ? "sway" : "Hyprland") +
+            " does not read the autostart folder; to start Pulvane at login, add this line to its configuration" +
+            (sway ? " (~/.config/sway/config): exec " + quoted
+                  : " (~/.config/hypr/hyprland.conf): exec-once = " + program));
+}
+
+}  // namespace
 
 void Tglowna::SetCalendarPanelEnabled(bool enabled)
 {
@@ -37,9 +62,10 @@ void Tglowna::FormCreate(TObject*)
 void Tglowna::BZapiszClick(TObject*)
 {
     WriteSetting("Scale", CBSkala->Checked() ? 1 : 0);
-    if (CBrun->Checked())
+    if (CBrun->Checked()) {
         WriteAutoRun(ModuleFileName());
-    else
+        SayWhenTheAutostartFolderIsNotRead(ModuleFileName());
+    } else
         DeleteAutoRun();
     WriteSetting("Kalendarz", CBKalendarz->Checked() ? 1 : 0);
 

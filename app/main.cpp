@@ -1,5 +1,6 @@
 #include "app/pulvane_c.h"
 #include "platform/vcl/controls/Application.h"
+#include "platform/win/SessionBus.h"
 
 #include <iostream>
 
@@ -24,6 +25,7 @@ int main()
 {
     // The last resort, for what no box can show: a display that cannot be opened, or an error while
     // showing another one.
+    KeepSessionBusFromBeingLaunched();
     try {
         RunApplication();
     } catch (const std::exception& error) {

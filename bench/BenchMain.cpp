@@ -16,6 +16,7 @@
 #include "app/pulvane_c.h"
 #include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
+#include "bench/CopyBench.h"
 #include "bench/LargeFolder.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
@@ -275,6 +276,7 @@ int main(int argc, char** argv)
         const BenchOptions options = ParseOptions(argc, argv);
         if (!options.MemoryFolder.empty())
             return MeasureCatalogueMemory(options);
+        PrintCopyTable(options.Work, options.Quick);
         return RunBench(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pulvane_bench: %s\n", error.what());

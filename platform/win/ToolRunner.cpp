@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -17,7 +16,6 @@
 #include <utility>
 
 #include "platform/base/FileDescriptor.h"
-#include "platform/win/ToolRunRecord.h"
 
 extern char** environ;
 
@@ -102,16 +100,22 @@ void Drain(ToolPipe& pipe)
     }
 }
 
-// Starts the program with its standard input read from /dev/null; the reason when it cannot start.
-std::pair<pid_t, int> Spawn(const std::vector<std::string>& arguments, SpawnActions& actions)
+// Starts the program with its standard input read from /dev/null, in a session of its own where asked;
+// the reason when it cannot start.
+std::pair<pid_t, int> Spawn(const std::vector<std::string>& arguments, SpawnActions& actions, bool ownSession = false)
 {
     posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownSession)
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t child = -1;
-    const int error = posix_spawnp(&child, argv[0], actions.Get(), nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&child, argv[0], actions.Get(), &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     return {error == 0 ? child : -1, error};
 }
 
@@ -166,27 +170,11 @@ std::vector<std::string> ToolResult::Lines() const
     return lines;
 }
 
-std::string ToolResult::Failure(const std::string& program) const
-{
-    if (!Started)
-        return StartError == ENOENT ? program + " was not found"
-                                    : program + " could not be started: " + std::strerror(StartError);
-    if (TimedOut)
-        return program + " timed out and was stopped";
-    if (ExitCode < 0)
-        return program + " was ended by a signal";
-    const std::string failure = program + " exited with status " + std::to_string(ExitCode);
-    const std::string firstLine = Errors.substr(0, Errors.find('\n'));
-    return firstLine.empty() ? failure : failure + ": " + firstLine;
-}
-
 ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit)
 {
     if (arguments.empty())
         return {};
-    ToolResult result = Run(arguments, timeLimit);
-    ToolRunRecord::Tell(arguments.front(), result);
-    return result;
+    return Run(arguments, timeLimit);
 }
 
 bool StartTool(const std::vector<std::string>& arguments)
@@ -203,4 +191,19 @@ bool StartTool(const std::vector<std::string>& arguments)
         }
     }).detach();
     return true;
+}
+
+pid_t StartLastingTool(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto [child, error] = Spawn(arguments, actions, true);
+    if (child < 0)
+        errno = error;
+    return child;
 }

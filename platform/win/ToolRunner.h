@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -15,9 +17,6 @@ struct ToolResult {
     bool Succeeded() const { return ExitCode == 0; }
     // The output's lines, without their line ends.
     std::vector<std::string> Lines() const;
-    // Why a run that did not succeed failed, for the log: that it was not found or could not start, timed
-    // out, was ended by a signal, or its exit status with the first line of its error output.
-    std::string Failure(const std::string& program) const;
 };
 
 // How long a desktop's tool may take before it is taken to hang.
@@ -27,9 +26,14 @@ constexpr std::chrono::milliseconds ToolTimeLimit{10'000};
 // between. It reads an empty standard input; its standard output and its standard error are collected, so
 // that nothing of a tool's chatter reaches our own log. It is killed when it is not done within
 // `timeLimit`. It is done when it exits, even where a process it left behind still holds its output open.
-// The run is told to the thread's ToolRunRecord, if one is open.
 ToolResult RunTool(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit = ToolTimeLimit);
 
 // Starts the program `arguments[0]`, found on PATH, with `arguments` and no shell, and goes on without
 // waiting for it: for programs that may stay open as long as the user likes. Returns whether it started.
 bool StartTool(const std::vector<std::string>& arguments);
+
+// Starts the program `arguments[0]`, found on PATH, with `arguments` and no shell, in a session of its own
+// with /dev/null for its standard files, so that it goes on after the program ends (a background a
+// compositor shows for as long as it runs). It is not reaped here: its process id, or -1 with errno set
+// when it could not start.
+pid_t StartLastingTool(const std::vector<std::string>& arguments);

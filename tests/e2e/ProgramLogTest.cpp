@@ -58,9 +58,10 @@ TEST_F(ProgramLog, SaysWhereTheWallpaperIsAndWhatTheDesktopDidWithIt)
          {{"plasma-apply-wallpaperimage", "kill -9 $$\n"}},
          "pulvane: desktop KDE Plasma refused the wallpaper: plasma-apply-wallpaperimage was ended by a signal\n"},
         {"LXQt's tool is missing", "LXQt", {}, "pulvane: desktop LXQt refused the wallpaper: pcmanfm-qt was not found\n"},
-        {"XFCE has no picture property", "XFCE",
-         {{"xfconf-query", "echo /backdrop/screen0/monitor0/workspace0/color-style\n"}},
-         "pulvane: desktop Xfce refused the wallpaper\n"},
+        {"XFCE's settings cannot be reached", "XFCE",
+         {{"xfconf-query", "echo 'Failed to init libxfconf: no bus' >&2\nexit 1\n"}},
+         "pulvane: desktop Xfce refused the wallpaper: xfconf-query exited with status 1: Failed to init libxfconf: "
+         "no bus\n"},
         {"a desktop not known", "Enlightenment", {},
          "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is \"Enlightenment\")\n"},
         {"no desktop at all", nullptr, {}, "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is not set)\n"},

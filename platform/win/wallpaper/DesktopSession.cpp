@@ -54,7 +54,8 @@ Desktop DetectDesktop()
         return Desktop::Sway;
     if (!Variable("HYPRLAND_INSTANCE_SIGNATURE").empty())
         return Desktop::Hyprland;
-    if (SameIgnoringCase(Variable("XDG_SESSION_TYPE"), "wayland"))
-        return Desktop::None;
-    return Variable("DISPLAY").empty() ? Desktop::None : Desktop::X11;
+    const bool x11 = !Variable("DISPLAY").empty();
+    if (SameIgnoringCase(Variable("XDG_SESSION_TYPE"), "wayland") || (!x11 && !Variable("WAYLAND_DISPLAY").empty()))
+        return Desktop::Wlroots;
+    return x11 ? Desktop::X11 : Desktop::None;
 }

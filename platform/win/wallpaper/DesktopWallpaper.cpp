@@ -1,11 +1,9 @@
 #include "platform/win/wallpaper/DesktopWallpaper.h"
 
 #include <cstdlib>
-#include <optional>
 
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/ProgramLog.h"
-#include "platform/win/ToolRunRecord.h"
 #include "platform/win/wallpaper/DesktopSession.h"
 #include "platform/win/wallpaper/DesktopSetters.h"
 #include "platform/win/wallpaper/WallpaperCopies.h"
@@ -13,7 +11,7 @@
 
 namespace {
 
-using DesktopSetter = bool (*)(const std::string& picture);
+using DesktopSetter = SetterOutcome (*)(const std::string& picture);
 
 // How each desktop is named in the log, and how it takes a picture file; bare X11 takes a bitmap instead.
 struct DesktopWay {
@@ -33,6 +31,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
     case Desktop::Sway: return {"sway", SetSwayWallpaper};
     case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper};
+    case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};
     case Desktop::X11: return {"X11 window manager", nullptr};
     case Desktop::None: break;
     }
@@ -47,13 +46,13 @@ void LogNoDesktop()
 }
 
 // One line for the outcome: the tool that set the wallpaper, or why the desktop refused it.
-void LogOutcome(const char* desktop, bool taken, const std::string& how, const std::optional<std::string>& refusal)
+void LogOutcome(const char* desktop, const SetterOutcome& outcome)
 {
     const std::string named = std::string("desktop ") + desktop;
-    if (taken)
-        LogLine(named + ", wallpaper set " + how);
+    if (outcome.Taken())
+        LogLine(named + ", wallpaper set " + outcome.Describe());
     else
-        LogLine(named + " refused the wallpaper" + (refusal ? ": " + *refusal : std::string()));
+        LogLine(named + " refused the wallpaper: " + outcome.Describe());
 }
 
 // Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it;
@@ -61,12 +60,11 @@ void LogOutcome(const char* desktop, bool taken, const std::string& how, const s
 bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture)
 {
     const std::string copy = WriteFreshCopy(picture);
-    const ToolRunRecord record;
-    const bool taken = way.Setter(copy);
-    LogOutcome(way.Name, taken, "by " + record.LastSucceeded(), record.LastFailure());
-    if (taken)
+    const SetterOutcome outcome = way.Setter(copy);
+    LogOutcome(way.Name, outcome);
+    if (outcome.Taken())
         RemoveCopiesExcept(copy);
-    return taken;
+    return outcome.Taken();
 }
 
 } // namespace
@@ -84,7 +82,10 @@ bool SetDesktopWallpaper(const std::string& file)
     if (way.Setter)
         return SetThroughCopy(way, picture);
     const bool taken = SetRootWindowPixmap(picture);
-    LogOutcome(way.Name, taken, "as the root window's background",
-               std::string("the X display could not be opened or refused the root window's background"));
+    if (taken)
+        LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
+    else
+        LogOutcome(way.Name, SetterOutcome::RefusedBecause(
+                                 "the X display could not be opened or refused the root window's background"));
     return taken;
 }

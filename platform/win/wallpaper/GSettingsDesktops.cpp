@@ -23,9 +23,9 @@ std::string GVariantString(const std::string& text)
     return quoted + "'";
 }
 
-bool Set(const std::string& schema, const std::string& key, const std::string& value)
+SetterOutcome Set(const std::string& schema, const std::string& key, const std::string& value)
 {
-    return RunTool({"gsettings", "set", schema, key, value}).Succeeded();
+    return RunSetterTool({"gsettings", "set", schema, key, value});
 }
 
 std::string Get(const std::string& schema, const std::string& key)
@@ -42,30 +42,34 @@ bool HasKey(const std::string& schema, const std::string& key)
 }
 
 // "none" shows no picture at all, whatever picture-uri names; "zoom" shows the screen-sized wallpaper as it is.
-bool PictureShown(const std::string& schema)
+SetterOutcome PictureShown(const std::string& schema)
 {
-    return Get(schema, "picture-options") != "'none'" || Set(schema, "picture-options", "'zoom'");
+    return Get(schema, "picture-options") != "'none'" ? SetterOutcome::SetBy("gsettings")
+                                                       : Set(schema, "picture-options", "'zoom'");
 }
 
 } // namespace
 
-bool SetGnomeWallpaper(const std::string& picture)
+SetterOutcome SetGnomeWallpaper(const std::string& picture)
 {
-    if (!PictureShown(GnomeBackground))
-        return false;
+    if (SetterOutcome shown = PictureShown(GnomeBackground); !shown.Taken())
+        return shown;
     const std::string uri = GVariantString(FileUri(picture));
-    if (!Set(GnomeBackground, "picture-uri", uri))
-        return false;
+    SetterOutcome set = Set(GnomeBackground, "picture-uri", uri);
     // Since GNOME 42 the dark style shows a picture of its own.
-    return !HasKey(GnomeBackground, "picture-uri-dark") || Set(GnomeBackground, "picture-uri-dark", uri);
+    if (set.Taken() && HasKey(GnomeBackground, "picture-uri-dark"))
+        return Set(GnomeBackground, "picture-uri-dark", uri);
+    return set;
 }
 
-bool SetCinnamonWallpaper(const std::string& picture)
+SetterOutcome SetCinnamonWallpaper(const std::string& picture)
 {
-    return PictureShown(CinnamonBackground) && Set(CinnamonBackground, "picture-uri", GVariantString(FileUri(picture)));
+    if (SetterOutcome shown = PictureShown(CinnamonBackground); !shown.Taken())
+        return shown;
+    return Set(CinnamonBackground, "picture-uri", GVariantString(FileUri(picture)));
 }
 
-bool SetMateWallpaper(const std::string& picture)
+SetterOutcome SetMateWallpaper(const std::string& picture)
 {
     return Set("org.mate.background", "picture-filename", GVariantString(picture));
 }

@@ -19,26 +19,28 @@ bool CanBeNamed(const std::string& path)
 }
 
 // hyprctl passes on what hyprpaper answers; older versions exit with 0 whatever the answer was.
-bool Hyprpaper(const std::vector<std::string>& request)
+SetterOutcome Hyprpaper(const std::vector<std::string>& request)
 {
     std::vector<std::string> arguments = {"hyprctl", "hyprpaper"};
     arguments.insert(arguments.end(), request.begin(), request.end());
     const ToolResult result = RunTool(arguments);
     const std::vector<std::string> answer = result.Lines();
-    return result.Succeeded() && (answer.empty() || answer == std::vector<std::string>{"ok"});
+    if (result.Succeeded() && !answer.empty() && answer != std::vector<std::string>{"ok"})
+        return SetterOutcome::RefusedBecause("hyprpaper answered: " + answer.front());
+    return SetterOutcome::Of(arguments, result);
 }
 
 } // namespace
 
 // Older hyprpaper shows only pictures it has loaded beforehand, and keeps them until told to let go; newer
 // versions load by themselves and know neither request, so those two may fail without harm.
-bool SetHyprlandWallpaper(const std::string& picture)
+SetterOutcome SetHyprlandWallpaper(const std::string& picture)
 {
     if (!CanBeNamed(picture))
-        return false;
+        return SetterOutcome::RefusedBecause("hyprpaper cannot be told the path " + picture);
     Hyprpaper({"preload", picture});
-    if (!Hyprpaper({"wallpaper", "," + picture}))
-        return false;
-    Hyprpaper({"unload", "all"});
-    return true;
+    SetterOutcome shown = Hyprpaper({"wallpaper", "," + picture});
+    if (shown.Taken())
+        Hyprpaper({"unload", "all"});
+    return shown;
 }

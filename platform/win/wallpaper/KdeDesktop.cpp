@@ -21,12 +21,12 @@ std::string PlasmaScript(const std::string& uri)
 } // namespace
 
 // Newer Plasma ships a tool of its own; older versions run a desktop script sent to the shell over D-Bus.
-bool SetKdeWallpaper(const std::string& picture)
+SetterOutcome SetKdeWallpaper(const std::string& picture)
 {
-    const ToolResult applied = RunTool({"plasma-apply-wallpaperimage", picture});
+    const std::vector<std::string> tool = {"plasma-apply-wallpaperimage", picture};
+    const ToolResult applied = RunTool(tool);
     if (applied.Started)
-        return applied.Succeeded();
-    return RunTool({"dbus-send", "--session", "--print-reply", "--dest=org.kde.plasmashell", "/PlasmaShell",
-                    "org.kde.PlasmaShell.evaluateScript", "string:" + PlasmaScript(FileUri(picture))})
-        .Succeeded();
+        return SetterOutcome::Of(tool, applied);
+    return RunSetterTool({"dbus-send", "--session", "--print-reply", "--dest=org.kde.plasmashell", "/PlasmaShell",
+                          "org.kde.PlasmaShell.evaluateScript", "string:" + PlasmaScript(FileUri(picture))});
 }

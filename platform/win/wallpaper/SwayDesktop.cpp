@@ -1,10 +1,11 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
 #include "platform/win/wallpaper/SwayPathWord.h"
-#include "platform/win/ToolRunner.h"
 
-bool SetSwayWallpaper(const std::string& picture)
+SetterOutcome SetSwayWallpaper(const std::string& picture)
 {
     const std::optional<std::string> word = SwayPathWord(picture);
-    return word && RunTool({"swaymsg", "output", "*", "bg", *word, "fill"}).Succeeded();
+    if (!word)
+        return SetterOutcome::RefusedBecause("sway cannot be told the path " + picture);
+    return RunSetterTool({"swaymsg", "output", "*", "bg", *word, "fill"});
 }

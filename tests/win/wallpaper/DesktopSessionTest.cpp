@@ -45,8 +45,11 @@ const SessionCase SessionCases[] = {
     {{{"XDG_CURRENT_DESKTOP", "i3"}, {"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, Desktop::X11},
     {{{"XDG_SESSION_TYPE", "tty"}, {"DISPLAY", ":1"}}, Desktop::X11},
     {{{"DISPLAY", ":1"}}, Desktop::X11},
-    // The X server of an unknown Wayland compositor shows no root window.
-    {{{"XDG_SESSION_TYPE", "Wayland"}, {"DISPLAY", ":0"}}, Desktop::None},
+    // Another Wayland compositor, whose X server shows no root window; or X11 where a Wayland socket is named
+    // beside DISPLAY in a session that does not say it is a Wayland one.
+    {{{"XDG_SESSION_TYPE", "Wayland"}, {"DISPLAY", ":0"}}, Desktop::Wlroots},
+    {{{"XDG_CURRENT_DESKTOP", "wayfire"}, {"WAYLAND_DISPLAY", "wayland-1"}}, Desktop::Wlroots},
+    {{{"WAYLAND_DISPLAY", "wayland-1"}, {"DISPLAY", ":0"}}, Desktop::X11},
     {{{"XDG_SESSION_TYPE", "x11"}}, Desktop::None},
     {{}, Desktop::None},
 };
@@ -57,7 +60,7 @@ TEST_P(SessionDetection, FindsTheDesktop)
 {
     ScopedEnvironment environment;
     for (const char* variable :
-         {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "XDG_SESSION_TYPE", "DISPLAY"})
+         {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "XDG_SESSION_TYPE", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.Unset(variable);
     for (const auto& [name, value] : GetParam().Environment)
         environment.Set(name, value);

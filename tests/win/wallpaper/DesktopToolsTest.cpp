@@ -19,7 +19,7 @@ namespace {
 using Calls = std::vector<std::vector<std::string>>;
 
 // The copy a desktop was handed, written as each tool's language wants it; spelled out by hand for the
-// awkward cache folder.
+// awkward data folder.
 struct CopyNames {
     std::string Path;
     std::string Uri;
@@ -83,18 +83,29 @@ const DesktopCase DesktopCases[] = {
      [](const CopyNames& copy) {
          return Calls{{"gsettings", "set", "org.mate.background", "picture-filename", copy.GVariant}};
      }},
+    // Without an X display to ask, the monitor is the one RandR names none ("screen"); the workspaces are
+    // xfwm4's four where its settings name no count. Those not there yet are made; every other one that is there is set too.
     {"XfceOnEveryMonitorAndWorkspace",
      {{"XDG_CURRENT_DESKTOP", "XFCE"}},
      {"xfconf-query"},
      {{"xfconf-query", "-l",
        "/backdrop/screen0/monitor0/workspace0/last-image\n/backdrop/screen0/monitor0/workspace0/image-style\n"
-       "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n/desktop-icons/file-icons/show-home\n"}},
+       "/backdrop/screen0/monitorscreen/workspace1/last-image\n/desktop-icons/file-icons/show-home\n"}},
      [](const CopyNames& copy) {
+         const auto made = [&](const std::string& property) {
+             return std::vector<std::string>{"xfconf-query", "-c", "xfce4-desktop", "-p", property, "-n", "-t", "string",
+                                             "-s", copy.Path};
+         };
+         const auto set = [&](const std::string& property) {
+             return std::vector<std::string>{"xfconf-query", "-c", "xfce4-desktop", "-p", property, "-s", copy.Path};
+         };
          return Calls{{"xfconf-query", "-c", "xfce4-desktop", "-l"},
-                      {"xfconf-query", "-c", "xfce4-desktop", "-p", "/backdrop/screen0/monitor0/workspace0/last-image",
-                       "-s", copy.Path},
-                      {"xfconf-query", "-c", "xfce4-desktop", "-p",
-                       "/backdrop/screen0/monitorHDMI-1/workspace1/last-image", "-s", copy.Path}};
+                      {"xfconf-query", "-c", "xfwm4", "-p", "/general/workspace_count"},
+                      made("/backdrop/screen0/monitorscreen/workspace0/last-image"),
+                      made("/backdrop/screen0/monitorscreen/workspace2/last-image"),
+                      made("/backdrop/screen0/monitorscreen/workspace3/last-image"),
+                      set("/backdrop/screen0/monitor0/workspace0/last-image"),
+                      set("/backdrop/screen0/monitorscreen/workspace1/last-image")};
      }},
     {"KdeWithItsOwnTool",
      {{"XDG_CURRENT_DESKTOP", "KDE"}},
@@ -187,7 +198,7 @@ protected:
 
 class EveryDesktop : public StandInDesktop, public testing::WithParamInterface<DesktopCase> {};
 
-TEST_P(EveryDesktop, IsHandedACopyInTheCacheFolderInItsOwnTerms)
+TEST_P(EveryDesktop, IsHandedACopyInTheDataFolderInItsOwnTerms)
 {
     Prepare(GetParam().Environment, GetParam().Tools, GetParam().Answers);
     ASSERT_TRUE(SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, "tapeta.bmp", SPIF_UPDATEINIFILE));
@@ -220,12 +231,13 @@ const RefusalCase RefusalCases[] = {
      {}},
     {"GsettingsFails", {{"XDG_CURRENT_DESKTOP", "GNOME"}}, {"gsettings"}, {}, {{"gsettings", 1}}, {"gsettings", "gsettings"}},
     {"ToolNotInstalled", {{"XDG_CURRENT_DESKTOP", "LXQt"}}, {"pcmanfm"}, {}, {}, {}},
-    {"XfceWithoutABackdrop",
+    // Listing an empty channel fails as well; making the first property is where the refusal shows.
+    {"XfceCannotMakeAProperty",
      {{"XDG_CURRENT_DESKTOP", "XFCE"}},
      {"xfconf-query"},
-     {{"xfconf-query", "-l", "/desktop-icons/file-icons/show-home\n"}},
      {},
-     {"xfconf-query"}},
+     {{"xfconf-query", 1}},
+     {"xfconf-query", "xfconf-query", "xfconf-query"}},
     {"KdeToolFailsWithoutTryingTheScript",
      {{"XDG_CURRENT_DESKTOP", "KDE"}},
      {"plasma-apply-wallpaperimage", "dbus-send"},
@@ -259,7 +271,7 @@ using DesktopCall = StandInDesktop;
 
 TEST_F(DesktopCall, HyprpaperIsNotHandedAPathItsRequestsCannotName)
 {
-    environment_.Set("XDG_CACHE_HOME", folder_.PathOf("cache #1"));
+    environment_.Set("XDG_DATA_HOME", folder_.PathOf("data #1"));
     Prepare({{"HYPRLAND_INSTANCE_SIGNATURE", "instance"}}, {"hyprctl"}, {});
     EXPECT_FALSE(SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, "tapeta.bmp", SPIF_UPDATEINIFILE));
     EXPECT_TRUE(tools_.Calls().empty());
@@ -267,15 +279,15 @@ TEST_F(DesktopCall, HyprpaperIsNotHandedAPathItsRequestsCannotName)
 
 TEST_F(DesktopCall, ARelativeNameIsReadFromTheCurrentFolderAndEveryPathHandedOverIsAbsolute)
 {
-    // A name and a cache folder starting with "-" would read as options to a tool; a relative
-    // XDG_CACHE_HOME is not used at all.
+    // A name and a data folder starting with "-" would read as options to a tool; a relative
+    // XDG_DATA_HOME is not used at all.
     std::filesystem::rename("tapeta.bmp", "-tapeta.bmp");
-    environment_.Set("XDG_CACHE_HOME", "-cache");
+    environment_.Set("XDG_DATA_HOME", "-data");
     Prepare({{"XDG_CURRENT_DESKTOP", "LXDE"}}, {"pcmanfm"}, {});
     ASSERT_TRUE(SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, "-tapeta.bmp", SPIF_UPDATEINIFILE));
     const Calls calls = tools_.Calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(calls[0][2]).parent_path(), folder_.PathOf("home/.cache/pulvane"));
+    EXPECT_EQ(std::filesystem::path(calls[0][2]).parent_path(), folder_.PathOf("home/.local/share/pulvane"));
     EXPECT_TRUE(std::filesystem::exists(calls[0][2]));
 }
 

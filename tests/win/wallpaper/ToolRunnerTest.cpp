@@ -1,5 +1,5 @@
 #include "platform/win/ToolRunner.h"
-#include "platform/win/ToolRunRecord.h"
+#include "platform/win/wallpaper/SetterOutcome.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -76,7 +76,8 @@ TEST_F(ToolRun, OutputLargerThanThePipeHoldsIsCollectedWhole)
     EXPECT_EQ(lines.back(), "19999 line of output");
 }
 
-// What the log says of a tool that did not do its work; its error output is kept, never passed on to ours.
+// What the log says of a tool that did not do its work, read from the outcome the run comes to; its error
+// output is kept, never passed on to ours.
 TEST_F(ToolRun, SaysWhyARunFailed)
 {
     AddProgram("complains", "echo 'first complaint' >&2\necho 'second complaint' >&2\nexit 4\n");
@@ -84,51 +85,30 @@ TEST_F(ToolRun, SaysWhyARunFailed)
     AddProgram("killed", "kill -9 $$\n");
     AddProgram("hangs", "exec /bin/sleep 30\n");
     std::ofstream(folder_.PathOf("not-executable")) << "#!/bin/sh\n";
+    using Result = SetterOutcome::Result;
     const struct {
         const char* Program;
+        Result What;
         std::string Failure;
     } cases[] = {
-        {"complains", "complains exited with status 4: first complaint"},
-        {"quiet", "quiet exited with status 3"},
-        {"killed", "killed was ended by a signal"},
-        {"hangs", "hangs timed out and was stopped"},
-        {"no-such-tool", "no-such-tool was not found"},
-        {"not-executable", "not-executable could not be started: Permission denied"},
+        {"complains", Result::Refused, "complains exited with status 4: first complaint"},
+        {"quiet", Result::Refused, "quiet exited with status 3"},
+        {"killed", Result::Refused, "killed was ended by a signal"},
+        {"hangs", Result::TimedOut, "hangs timed out and was stopped"},
+        {"no-such-tool", Result::NotFound, "no-such-tool was not found"},
+        {"not-executable", Result::CannotStart, "not-executable could not be started: Permission denied"},
     };
     for (const auto& test : cases) {
         testing::internal::CaptureStderr();
         const ToolResult result = RunTool({test.Program}, std::chrono::milliseconds(500));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << test.Program;
         EXPECT_FALSE(result.Succeeded()) << test.Program;
-        EXPECT_EQ(result.Failure(test.Program), test.Failure);
+        const SetterOutcome outcome = SetterOutcome::Of({test.Program}, result);
+        EXPECT_EQ(outcome.What, test.What) << test.Program;
+        EXPECT_EQ(outcome.Tool, test.Program);
+        EXPECT_EQ(outcome.Describe(), test.Failure);
     }
     EXPECT_EQ(RunTool({"complains"}).Errors, "first complaint\nsecond complaint\n");
-}
-
-TEST_F(ToolRun, ARecordKeepsTheLastToolThatSucceededAndWhyTheLastFailureFailed)
-{
-    AddProgram("works", "exit 0\n");
-    AddProgram("fails", "echo 'no such key' >&2\nexit 1\n");
-    RunTool({"fails"});
-    {
-        const ToolRunRecord record;
-        EXPECT_EQ(record.LastSucceeded(), "");
-        EXPECT_EQ(record.LastFailure(), std::nullopt);
-        RunTool({"works"});
-        RunTool({"fails"});
-        {
-            const ToolRunRecord inner;
-            RunTool({"missing"});
-            EXPECT_EQ(inner.LastFailure(), "missing was not found");
-        }
-        RunTool({"works", "again"});
-        EXPECT_EQ(record.LastSucceeded(), "works");
-        EXPECT_EQ(record.LastFailure(), "fails exited with status 1: no such key");
-    }
-    // A run with no record open is kept nowhere, and the next record starts empty.
-    RunTool({"fails"});
-    const ToolRunRecord next;
-    EXPECT_EQ(next.LastFailure(), std::nullopt);
 }
 
 } // namespace

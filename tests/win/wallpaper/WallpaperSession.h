@@ -10,8 +10,8 @@
 // A folder name with what trips up a tool's quoting: spaces, both quotes, "%" and Polish letters.
 inline const std::string AwkwardName = "Tapety 'moje' \"nowe\" 100% Żółć";
 
-// A session of the test's own: a temporary home, a program folder (the current one) and a cache folder
-// with awkward names, and no desktop until the test names one, so that nothing reaches the user's real
+// A session of the test's own: a temporary home, a program folder (the current one) and a data folder
+// with awkward names, and a cache folder of its own, and no desktop until the test names one, so that nothing reaches the user's real
 // desktop.
 class WallpaperSession : public InTempFolder {
 protected:
@@ -20,11 +20,12 @@ protected:
         std::filesystem::create_directory(folder_.PathOf("Pulvane " + AwkwardName));
         std::filesystem::current_path(folder_.PathOf("Pulvane " + AwkwardName));
         for (const char* variable : {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE",
-                                     "XDG_SESSION_TYPE", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+                                     "XDG_SESSION_TYPE", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
             environment_.Unset(variable);
         environment_.Set("HOME", folder_.PathOf("home"));
         environment_.Set("XDG_CONFIG_HOME", folder_.PathOf("config"));
-        environment_.Set("XDG_CACHE_HOME", folder_.PathOf(AwkwardName));
+        environment_.Set("XDG_DATA_HOME", folder_.PathOf(AwkwardName));
+        environment_.Set("XDG_CACHE_HOME", folder_.PathOf("cache"));
     }
 
     // The wallpaper copies that desktops were handed, by full name.
