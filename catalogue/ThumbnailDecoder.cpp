@@ -42,7 +42,7 @@ DecodedPicture ThumbnailDecoder::Take(std::size_t index, const std::function<voi
 
 DecodedPicture ThumbnailDecoder::DecodeThumbnail(const AnsiString& fileName)
 {
-    return DecodeJpegPicture(fileName, Obrazek::ThumbnailWidth, Obrazek::ThumbnailHeight);
+    return DecodePicture(fileName, Obrazek::ThumbnailWidth, Obrazek::ThumbnailHeight);
 }
 
 std::thread ThumbnailDecoder::StartSystemThread(std::function<void()> work) { return std::thread(std::move(work)); }
