@@ -185,7 +185,7 @@ std::unique_ptr<TBitmap> ToolDecodeOver(const std::vector<std::string>& command,
         unsigned value = static_cast<unsigned char>(in.get());
         if (bytesPerSample == 2)
             value = value << 8 | static_cast<unsigned char>(in.get());
-        return bytesPerSample == 2 ? (value * 255 + 32767) / 65535 : value;
+        return (value * 255 + static_cast<unsigned>(maxval) / 2) / static_cast<unsigned>(maxval);
     };
     const unsigned backdrop[3] = {(background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF};
     const bool alpha = depth == 2 || depth == 4;
