@@ -45,7 +45,7 @@ const OrientationCase Cases[] = {
     {"TurnedLeft", ExifBlock(8), {"-rotate", "270"}},
     {"NoOrientationTag", ExifBlock(0), {}},
     {"ValueOfNoMeaning", ExifBlock(9), {}},
-    {"DamagedExifBlock", Bytes(std::string("Exif\0\0MM\0*\0\0\0\x08\0\x05\x01\x12", 20)), {}},
+    {"DamagedExifBlock", Bytes(std::string("Exif\0\0MM\0*\0\0\0\x08\0\x05\x01\x12", 18)), {}},
     {"ExifHeaderAlone", Bytes(std::string("Exif\0\0", 6)), {}},
 };
 
