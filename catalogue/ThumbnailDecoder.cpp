@@ -1,5 +1,7 @@
 #include "catalogue/ThumbnailDecoder.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <new>
@@ -7,14 +9,26 @@
 
 #include "catalogue/Obrazek.h"
 
+namespace {
+
+// The cores this process may run on (fewer than the machine's under taskset or a container's CPU set).
+std::size_t UsableCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode,
                                    const StartThread& startThread)
     : files_(files), decode_(std::move(decode)), promised_(files.size())
 {
     for (auto& promise : promised_)
         results_.push_back(promise.get_future());
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min(cores, files.size());
+    const std::size_t workers = std::min(UsableCores(), files.size());
     try {
         for (std::size_t i = 0; i < workers; ++i)
             workers_.push_back(startThread([this] { Work(); }));

@@ -1,15 +1,11 @@
 // The PNG and WebP readers, and the reading of a JPEG's EXIF orientation, on any bytes: each reader paints a
 // thumbnail through the catalogue's sampling or raises our Exception; the orientation reader reads what it can.
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <string>
-
 #include "jpeg/ExifOrientation.h"
 #include "jpeg/JpegSampling.h"
 #include "platform/vcl/graphics/PngReader.h"
 #include "platform/vcl/graphics/WebpReader.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/MemoryFile.h"
 
 namespace {
 
@@ -33,17 +29,11 @@ void Read(Reader reader, const AnsiString& file)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The readers open files by name: the bytes become a file in memory, named through /proc.
-    const int file = memfd_create("picture", MFD_CLOEXEC);
-    if (file < 0 || write(file, data, size) != static_cast<ssize_t>(size)) {
-        if (file >= 0)
-            close(file);
+    const MemoryFile file(data, size);
+    if (file.Name().empty())
         return 0;
-    }
-    const AnsiString name = "/proc/self/fd/" + std::to_string(file);
-    Read(PaintPngFile, name);
-    Read(PaintWebpFile, name);
-    ExifOrientation(name);
-    close(file);
+    Read(PaintPngFile, file.Name());
+    Read(PaintWebpFile, file.Name());
+    ExifOrientation(file.Name());
     return 0;
 }
