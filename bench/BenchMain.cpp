@@ -234,7 +234,9 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
 // runs on that many cores alone (taskset), as on a smaller machine.
 BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {}, int cores = 0)
 {
-    std::vector<std::string> command = {"/proc/self/exe", "--catalogue-memory", folder.string(), "--cache", cache.string()};
+    // Named by its path: under taskset, /proc/self would be taskset's.
+    std::vector<std::string> command = {fs::read_symlink("/proc/self/exe").string(), "--catalogue-memory",
+                                        folder.string(), "--cache", cache.string()};
     if (cores > 0)
         command.insert(command.begin(), {"taskset", "-c", "0-" + std::to_string(cores - 1)});
     const ProgramResult child = RunProgram(command);
