@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "catalogue/Catalogue.h"
+#include "jpeg/ExifOrientation.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/controls/Application.h"
@@ -65,20 +67,42 @@ BenchOptions ParseOptions(int argc, char** argv)
     return options;
 }
 
-// A fresh folder holding `count` names of the same picture file: hard links, which take no room and share
-// the page cache, as copies of a picture read again would.
+// A fresh folder holding `count` names of the same picture file, with its extension: hard links, which take no
+// room and share the page cache, as copies of a picture read again would.
 fs::path PictureFolder(const fs::path& work, const std::string& picture, int count)
 {
-    const fs::path folder = work / ("folder-" + fs::path(picture).stem().string() + "-" + std::to_string(count));
+    const fs::path source(picture);
+    const fs::path folder = work / ("folder-" + source.stem().string() + source.extension().string().substr(1) + "-" +
+                                    std::to_string(count));
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (int i = 1; i <= count; ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "obraz%02d.jpg", i);
-        fs::create_hard_link(picture, folder / name);
+        std::snprintf(name, sizeof name, "obraz%02d", i);
+        fs::create_hard_link(picture, folder / (name + source.extension().string()));
     }
     return folder;
 }
+
+// How a reference tool decodes one file, its output thrown away.
+using DecodeCommand = std::function<std::vector<std::string>(const std::string& file)>;
+
+struct ReferenceDecoder {
+    std::string What;
+    DecodeCommand Command;
+};
+
+const ReferenceDecoder Djpeg{"djpeg -ppm of the same files, one after another", [](const std::string& file) {
+                                 return std::vector<std::string>{"djpeg", "-ppm", "-outfile", "/dev/null", file};
+                             }};
+// pngtopam writes to its standard output only; the shell sends it where djpeg and dwebp send theirs.
+const ReferenceDecoder Pngtopam{"pngtopam of the same files, one after another", [](const std::string& file) {
+                                    return std::vector<std::string>{"sh", "-c", "exec pngtopam \"$0\" > /dev/null",
+                                                                    file};
+                                }};
+const ReferenceDecoder Dwebp{"dwebp -pam of the same files, one after another", [](const std::string& file) {
+                                 return std::vector<std::string>{"dwebp", "-quiet", "-pam", file, "-o", "/dev/null"};
+                             }};
 
 std::vector<std::string> FilesOf(const fs::path& folder)
 {
@@ -120,10 +144,10 @@ std::unique_ptr<TPictureList> DecodedCatalogue(const fs::path& folder, const std
     return pictures;
 }
 
-// Building the catalogue of the folder without the cache, every thumbnail decoded, against djpeg decoding the
-// same files one after another.
+// Building the catalogue of the folder without the cache, every thumbnail decoded, against a reference tool
+// decoding the same files one after another.
 BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
-                      std::optional<double> goal = std::nullopt)
+                      std::optional<double> goal = std::nullopt, const ReferenceDecoder& reference = Djpeg)
 {
     fs::current_path(folder);
     const std::vector<std::string> files = FilesOf(folder);
@@ -132,12 +156,26 @@ BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
             throw std::runtime_error("the catalogue missed pictures");
     });
     CheckNoErrorShown();
-    const double djpeg = MedianMs(runs, [&] {
+    const double tool = MedianMs(runs, [&] {
         for (const std::string& file : files)
-            RunProgramOrThrow({"djpeg", "-ppm", "-outfile", "/dev/null", file});
+            RunProgramOrThrow(reference.Command(file));
     });
-    return BenchRow::Compared("catalogue (LoadPictures, no cache) of " + what, ours,
-                              "djpeg -ppm of the same files, one after another", djpeg, goal);
+    return BenchRow::Compared("catalogue (LoadPictures, no cache) of " + what, ours, reference.What, tool, goal);
+}
+
+// What reading the EXIF orientation of every file costs the catalogue: the reads alone, one file after another,
+// against the whole catalogue of the same files, which makes them on every core among its decodes.
+BenchRow OrientationRow(const fs::path& folder, const std::string& what, int runs)
+{
+    fs::current_path(folder);
+    const std::vector<std::string> files = FilesOf(folder);
+    const double reads = MedianMs(runs, [&] {
+        for (const std::string& file : files)
+            ExifOrientation(file);
+    });
+    const double catalogue = MedianMs(runs, [&] { DecodedCatalogue(folder); });
+    return BenchRow::Compared("EXIF orientation reads of " + what + ", one after another", reads,
+                              "the catalogue (LoadPictures, no cache) of the same files", catalogue, 0.02);
 }
 
 // One automatic change: compose the wallpaper from the picture and set it on the desktop that the
@@ -193,14 +231,20 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
 }
 
 // Runs this program again to build one catalogue of the folder in a fresh process, with the cache folder given
-// (none when empty), and reads how far its memory rose above the empty program's.
-BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {})
+// (none when empty), and reads how far its memory rose above the empty program's. With `cores`, the process
+// runs on that many cores alone (taskset), as on a smaller machine.
+BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {}, int cores = 0)
 {
-    const ProgramResult child =
-        RunProgram({"/proc/self/exe", "--catalogue-memory", folder.string(), "--cache", cache.string()});
+    // Named by its path: under taskset, /proc/self would be taskset's.
+    std::vector<std::string> command = {fs::read_symlink("/proc/self/exe").string(), "--catalogue-memory",
+                                        folder.string(), "--cache", cache.string()};
+    if (cores > 0)
+        command.insert(command.begin(), {"taskset", "-c", "0-" + std::to_string(cores - 1)});
+    const ProgramResult child = RunProgram(command);
     if (child.ExitCode != 0)
         throw std::runtime_error("the memory measurement failed");
-    return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what,
+    const std::string onCores = " on " + std::to_string(cores > 0 ? cores : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN))) + " cores";
+    return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what + onCores,
                            std::stod(child.Output) / 1024, "MiB", 64);
 }
 
@@ -242,8 +286,15 @@ int RunBench(const BenchOptions& options)
 
     std::vector<BenchRow> rows;
     std::fprintf(stderr, "catalogues...\n");
-    rows.push_back(CatalogueRow(PictureFolder(options.Work, picture12, CataloguePictures),
-                                "twenty 12 MP 4:2:0 pictures", runs, 0.45));
+    const fs::path folder12 = PictureFolder(options.Work, picture12, CataloguePictures);
+    rows.push_back(CatalogueRow(folder12, "twenty 12 MP 4:2:0 pictures", runs, 0.45));
+    rows.push_back(OrientationRow(folder12, "twenty 12 MP 4:2:0 pictures", runs));
+    for (const auto& [extension, reference] : {std::pair{".png", &Pngtopam}, std::pair{".webp", &Dwebp}}) {
+        const std::string picture = ConvertedBenchPicture(picture12, extension);
+        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+                                    std::to_string(kindPictures) + " 12 MP " + KindName(extension) + " pictures", runs,
+                                    1.1, *reference));
+    }
     for (const PictureKind kind : {PictureKind::Baseline444, PictureKind::Progressive420, PictureKind::Grey}) {
         const std::string picture = BenchPicture(pictures, {kind, Picture12.Width, Picture12.Height});
         rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
@@ -257,8 +308,10 @@ int RunBench(const BenchOptions& options)
     std::fprintf(stderr, "the large folder (made once)...\n");
     const fs::path large = LargeFolder(options.Work);
     const fs::path largeCache = options.Work / "cache-large-memory";
-    fs::remove_all(largeCache);
-    rows.push_back(MemoryRow("1000 pictures, first start", large, largeCache));
+    for (const int cores : {2, 0}) {
+        fs::remove_all(largeCache);
+        rows.push_back(MemoryRow("1000 pictures, first start", large, largeCache, cores));
+    }
     rows.push_back(MemoryRow("1000 pictures, second start", large, largeCache));
     for (BenchRow& row : LargeFolderRows(options.Work, options.Quick ? 1 : 3))
         rows.push_back(std::move(row));

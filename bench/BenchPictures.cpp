@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/Stopwatch.h"
 #include "tests/support/LibjpegTrap.h"
 #include "tests/support/PixelNoise.h"
 #include "platform/base/OpenedFile.h"
@@ -131,3 +132,23 @@ std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe)
     std::filesystem::rename(partial, name);
     return name;
 }
+
+std::string ConvertedBenchPicture(const std::string& jpeg, const std::string& extension)
+{
+    const std::string name = std::filesystem::path(jpeg).replace_extension(extension).string();
+    if (std::filesystem::exists(name))
+        return name;
+    const std::string partial = name + ".part";
+    if (extension == ".png") {
+        const std::string pixels = name + ".ppm";
+        RunProgramOrThrow({"djpeg", "-ppm", "-outfile", pixels, jpeg});
+        RunProgramOrThrow({"sh", "-c", "exec pnmtopng \"$0\" > \"$1\"", pixels, partial});
+        std::filesystem::remove(pixels);
+    } else {
+        RunProgramOrThrow({"cwebp", "-quiet", "-q", "90", jpeg, "-o", partial});
+    }
+    std::filesystem::rename(partial, name);
+    return name;
+}
+
+const char* KindName(const std::string& extension) { return extension == ".png" ? "PNG" : "WebP"; }

@@ -16,3 +16,9 @@ const char* KindName(PictureKind kind);
 // The JPEG file of the recipe in the folder, made by libjpeg's encoder from a photograph-like picture the first
 // time it is asked for and reused afterwards. Returns its full name.
 std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe);
+
+// The JPEG bench picture made into a PNG (djpeg, pnmtopng) or a WebP (cwebp -q 90) file beside it, the
+// extension (".png", ".webp") telling which, the first time it is asked for. Returns its full name.
+std::string ConvertedBenchPicture(const std::string& jpeg, const std::string& extension);
+// "PNG" or "WebP" for the extension.
+const char* KindName(const std::string& extension);

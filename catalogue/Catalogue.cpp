@@ -9,6 +9,7 @@
 #include "catalogue/ThumbnailCacheLocation.h"
 #include "catalogue/ThumbnailCacheUpdate.h"
 #include "catalogue/ThumbnailDecoder.h"
+#include "platform/base/ProgramLog.h"
 
 namespace {
 
@@ -52,11 +53,13 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     if (!report.Going())
         return;
     const std::vector<AnsiString> files = PictureFiles(folder);
+    const AnsiString place = AbsoluteFolder(folder);
+    if (files.empty())
+        LogLine("no pictures in " + place + " (JPEG, PNG or WebP)");
     const bool caching = !loading.CacheFolder.empty();
     std::vector<std::optional<PictureIdentity>> identities;
     for (const AnsiString& file : files)
         identities.push_back(caching ? IdentityOf(file) : std::nullopt);
-    const AnsiString place = AbsoluteFolder(folder);
     const AnsiString cacheFile = caching ? ThumbnailCacheFile(loading.CacheFolder, place) : "";
     KeptThumbnails kept = caching ? ReadKeptThumbnails(cacheFile, place, files, identities)
                                   : KeptThumbnails{.Pictures = std::vector<std::optional<DecodedPicture>>(files.size())};

@@ -19,7 +19,7 @@ struct CatalogueLoading {
 // and the current folder, by which the files are opened), in the order of the folder search. Every file gets
 // an item, decodable or not, and shows its errors as its item is made. Thumbnails of files unchanged since
 // they were kept come from the cache; the others are decoded; the cache is brought up to date only when the
-// whole catalogue was built.
+// whole catalogue was built. A folder with no picture file says so in the program's log, naming the folder.
 void LoadPictures(const AnsiString& folder, TPictureList& pictures, const CatalogueLoading& loading);
 
 // The catalogue of the folder, built at once with the user's thumbnail cache.

@@ -14,4 +14,6 @@ Obrazek::Obrazek(const AnsiString& fileName, DecodedPicture thumbnail)
     Thumbnail->SetWidth(ThumbnailWidth);
     Thumbnail->SetHeight(ThumbnailHeight);
     Thumbnail->Canvas()->Draw(0, 0, Decoder->Picture()->Bitmap());
+    // The thumbnail holds the pixels now: a thousand pictures would otherwise keep each twice.
+    Decoder->Picture()->Bitmap()->SetSize(0, 0);
 }

@@ -1,26 +1,10 @@
 #include "catalogue/PictureFiles.h"
 
-#include <string_view>
-
-#include "platform/base/AsciiCase.h"
+#include "jpeg/PictureFormat.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/FindFile.h"
 
-namespace {
-
-bool EndsWithIgnoringCase(std::string_view name, std::string_view ending)
-{
-    return name.size() >= ending.size() && SameIgnoringCase(name.substr(name.size() - ending.size()), ending);
-}
-
-bool IsPictureName(std::string_view name)
-{
-    return EndsWithIgnoringCase(name, ".jpg") || EndsWithIgnoringCase(name, ".jpeg");
-}
-
-}  // namespace
-
-// One search of every name, filtered, keeps both extensions in the one order of the search.
+// One search of every name, filtered, keeps every kind of picture in the one order of the search.
 std::vector<AnsiString> PictureFiles(const AnsiString& folder)
 {
     std::vector<AnsiString> files;

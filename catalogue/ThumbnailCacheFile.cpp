@@ -13,7 +13,9 @@
 namespace {
 
 constexpr std::string_view Magic = "Pulvane thumbnails\n";
-constexpr std::uint32_t Version = 1;
+// Raised whenever the thumbnails change, so that the caches of older versions are made afresh (3: JPEG
+// thumbnails stand upright by their EXIF orientation).
+constexpr std::uint32_t Version = 3;
 constexpr int Width = Obrazek::ThumbnailWidth;
 constexpr int Height = Obrazek::ThumbnailHeight;
 constexpr std::size_t PixelBytes = std::size_t{Width} * Height * 3;

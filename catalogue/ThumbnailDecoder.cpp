@@ -1,11 +1,42 @@
 #include "catalogue/ThumbnailDecoder.h"
 
+#include <malloc.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <new>
 #include <system_error>
 
 #include "catalogue/Obrazek.h"
+
+namespace {
+
+// More workers than this would only add what each holds while decoding: the memory of a thousand-picture
+// catalogue stays bounded on any machine, and twenty large pictures still take two rounds of decodes.
+constexpr std::size_t MostWorkers = 12;
+
+// The cores this process may run on (fewer than the machine's under taskset or a container's CPU set).
+std::size_t UsableCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The C library keeps what a thread frees for that thread's next allocations, and lets the blocks it keeps
+// grow with the largest one it has freed: a worker would keep the few megabytes of its largest decode to the
+// end. Blocks from 256 KiB up are given back to the system as they are freed instead, for the whole program,
+// whose large pictures and bitmaps come straight from the system anyway.
+void KeepFreedMemoryFromWorkers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
+}
+
+}  // namespace
 
 ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode,
                                    const StartThread& startThread)
@@ -13,8 +44,8 @@ ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode 
 {
     for (auto& promise : promised_)
         results_.push_back(promise.get_future());
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers = std::min(cores, files.size());
+    KeepFreedMemoryFromWorkers();
+    const std::size_t workers = std::min({UsableCores(), MostWorkers, files.size()});
     try {
         for (std::size_t i = 0; i < workers; ++i)
             workers_.push_back(startThread([this] { Work(); }));
@@ -42,7 +73,7 @@ DecodedPicture ThumbnailDecoder::Take(std::size_t index, const std::function<voi
 
 DecodedPicture ThumbnailDecoder::DecodeThumbnail(const AnsiString& fileName)
 {
-    return DecodeJpegPicture(fileName, Obrazek::ThumbnailWidth, Obrazek::ThumbnailHeight);
+    return DecodePicture(fileName, Obrazek::ThumbnailWidth, Obrazek::ThumbnailHeight);
 }
 
 std::thread ThumbnailDecoder::StartSystemThread(std::function<void()> work) { return std::thread(std::move(work)); }

@@ -1,6 +1,7 @@
 #include "compose/Wallpaper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -28,11 +29,32 @@ void FillWithDesktopColour(TBitmap& wallpaper)
 int CentredLeft(const TBitmap& wallpaper, int width) { return wallpaper.Width() / 2 - width / 2; }
 int CentredTop(const TBitmap& wallpaper, int height) { return wallpaper.Height() / 2 - height / 2; }
 
-// The picture over the whole wallpaper, as the canvas stretches a bitmap.
+// The picture over the whole wallpaper by one factor, the smallest that covers it, with what passes the
+// wallpaper cut evenly on both sides; sampled by nearest neighbour with the one step of that factor. A picture
+// of the wallpaper's own shape, to within a pixel of its scaled size, is stretched as the canvas stretches a
+// bitmap, each direction on its own.
 PictureSampling StretchedSampling(const TBitmap& wallpaper, int width, int height)
 {
-    return {{0, 0}, StretchPositions(height, wallpaper.Height(), 0, wallpaper.Height()),
-            StretchPositions(width, wallpaper.Width(), 0, wallpaper.Width())};
+    const int screenWidth = wallpaper.Width();
+    const int screenHeight = wallpaper.Height();
+    if (width > 0 && height > 0 && screenWidth > 0 && screenHeight > 0) {
+        // The picture is relatively taller than the screen when its width scaled to the screen's covers it.
+        const bool widthFits = std::int64_t{screenWidth} * height >= std::int64_t{screenHeight} * width;
+        // The scaled picture passes the screen by excess / side, which is cut, half on each side, rounded.
+        const std::int64_t side = widthFits ? width : height;
+        const std::int64_t excess = widthFits ? std::int64_t{height} * screenWidth - std::int64_t{screenHeight} * width
+                                              : std::int64_t{width} * screenHeight - std::int64_t{screenWidth} * height;
+        const std::int64_t overhang = excess / side;
+        const int cut = static_cast<int>((excess + side) / (2 * side));
+        if (overhang > 1 && widthFits)
+            return {{0, 0}, StretchPositions(width, screenWidth, cut, cut + screenHeight),
+                    StretchPositions(width, screenWidth, 0, screenWidth)};
+        if (overhang > 1)
+            return {{0, 0}, StretchPositions(height, screenHeight, 0, screenHeight),
+                    StretchPositions(height, screenHeight, cut, cut + screenWidth)};
+    }
+    return {{0, 0}, StretchPositions(height, screenHeight, 0, screenHeight),
+            StretchPositions(width, screenWidth, 0, screenWidth)};
 }
 
 // The picture at its own size in the middle: the part of it that lies on the wallpaper.
@@ -69,11 +91,20 @@ AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const Wal
 void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale)
 {
     FillWithDesktopColour(*wallpaper);
-    TCanvas& canvas = *wallpaper->Canvas();
-    if (scale)
-        canvas.StretchDraw(Rect(0, 0, wallpaper->Width(), wallpaper->Height()), picture);
-    else
-        canvas.Draw(CentredLeft(*wallpaper, picture->Width()), CentredTop(*wallpaper, picture->Height()), picture);
+    if (!scale) {
+        wallpaper->Canvas()->Draw(CentredLeft(*wallpaper, picture->Width()),
+                                  CentredTop(*wallpaper, picture->Height()), picture);
+        return;
+    }
+    if (picture->Empty())
+        return;
+    const PictureSampling sampling = StretchedSampling(*wallpaper, picture->Width(), picture->Height());
+    for (std::size_t i = 0; i < sampling.Rows.size(); ++i) {
+        const TPixel* row = picture->ScanLine(sampling.Rows[i]);
+        TPixel* out = wallpaper->ScanLine(static_cast<int>(i));
+        for (const int column : sampling.Columns)
+            *out++ = row[column];
+    }
 }
 
 bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale)
@@ -84,7 +115,7 @@ bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool sca
     const SamplingPlan plan = [&](int width, int height) {
         return scale ? StretchedSampling(*wallpaper, width, height) : CentredSampling(*wallpaper, width, height);
     };
-    if (PaintJpegFile(pictureFile, *wallpaper, plan))
+    if (PaintPictureFile(pictureFile, *wallpaper, plan))
         return true;
     FillWithDesktopColour(*wallpaper);
     return false;

@@ -12,8 +12,8 @@ using WallpaperOverlay = std::function<void(TBitmap& wallpaper)>;
 // and where it was saved.
 AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay);
 
-// Fills the wallpaper with the desktop colour, then draws the picture stretched over all of it, or at its
-// own size in the middle.
+// Fills the wallpaper with the desktop colour, then draws the picture over all of it, scaled by one factor
+// so that it covers the wallpaper and cut evenly where it passes it, or at its own size in the middle.
 void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale);
 
 // Draws the picture file as DrawPicture draws its decoded bitmap, decoding only the rows that show, straight

@@ -4,6 +4,7 @@
 
 #include "jpeg/JpegSkipping.h"
 #include "jpeg/PictureError.h"
+#include "platform/vcl/graphics/PictureLimits.h"
 
 namespace {
 
@@ -22,9 +23,6 @@ const char* const JpegImageMessages[] = {
     "No memory left for creating image array",
     nullptr,
 };
-
-// The whole decoded picture is held in memory; a larger one fails with a message instead of exhausting it.
-constexpr std::uint64_t MaxWholeImageBytes = std::uint64_t{1} << 30;
 
 }  // namespace
 
@@ -120,9 +118,7 @@ void TJpeg::PrepareRows(bool wholeImage)
     DataWidth = info->output_width * static_cast<std::uint32_t>(info->output_components);
     RowWidth = (DataWidth + 3) / 4 * 4;
     PadBytes = static_cast<std::int32_t>(RowWidth - DataWidth);
-    if (std::uint64_t{RowWidth} * info->output_height > MaxWholeImageBytes)
-        throw Exception(Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB",
-                               info->output_width, info->output_height));
+    CheckDecodedPictureBytes(std::uint64_t{RowWidth} * info->output_height, info->output_width, info->output_height);
     if (wholeImage) {
         Check(JpegRequestWholeImage(info, RowWidth, info->output_height, &WholeImage));
         if (!WholeImage)

@@ -2,9 +2,13 @@
 
 #include <climits>
 
+#include "jpeg/ExifOrientation.h"
 #include "jpeg/JpegPainter.h"
+#include "jpeg/PictureFormat.h"
 #include "jpeg/PictureError.h"
 #include "platform/vcl/controls/Registration.h"
+#include "platform/vcl/graphics/PngReader.h"
+#include "platform/vcl/graphics/WebpReader.h"
 
 namespace {
 
@@ -16,15 +20,28 @@ int WholePixels(double size)
     return size >= INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
-// Paints through the plan and finishes the decompression, keeping the error that stops either. True when the
-// rows were painted, even if finishing failed after them.
+// Paints the file upright through the plan and, for a JPEG file, finishes the decompression, keeping the
+// error that stops either. True when the rows were painted, even if finishing failed after them.
 bool PaintKeepingErrors(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan,
                         std::vector<Exception>& errors)
 {
     bool painted = false;
     try {
+        switch (FormatOfFile(fileName)) {
+        case PictureFormat::Png:
+            PaintPngFile(fileName, target, plan, clBackground);
+            return true;
+        case PictureFormat::Webp:
+            PaintWebpFile(fileName, target, plan, clBackground);
+            return true;
+        case PictureFormat::Jpeg:
+            break;
+        }
         qvTJpeg jpeg;
-        jpeg.PaintSampled(fileName, target, plan);
+        const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
+            jpeg.PaintSampled(fileName, stored, storedPlan);
+        };
+        PaintUpright(paint, target, plan, ExifOrientation(fileName));
         painted = true;
         jpeg.Finish();
     } catch (const Exception& error) {
@@ -35,7 +52,7 @@ bool PaintKeepingErrors(const AnsiString& fileName, TBitmap& target, const Sampl
 
 }  // namespace
 
-DecodedPicture DecodeJpegPicture(const AnsiString& fileName, double targetWidth, double targetHeight)
+DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, double targetHeight)
 {
     const bool fitted = targetWidth > 0 && targetHeight > 0;
     auto bitmap = std::make_unique<TBitmap>();
@@ -52,7 +69,7 @@ DecodedPicture DecodeJpegPicture(const AnsiString& fileName, double targetWidth,
     return decoded;
 }
 
-bool PaintJpegFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan)
+bool PaintPictureFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan)
 {
     std::vector<Exception> errors;
     const bool painted = PaintKeepingErrors(fileName, target, plan, errors);
@@ -84,7 +101,7 @@ void TJpegImage::SetFileName(const AnsiString& value)
 
 void qvTJpegImage::SetFileName(const AnsiString& value)
 {
-    TakeDecoded(value, DecodeJpegPicture(value, TargetWidth, TargetHeight));
+    TakeDecoded(value, DecodePicture(value, TargetWidth, TargetHeight));
 }
 
 void qvTJpegImage::TakeDecoded(const AnsiString& fileName, DecodedPicture decoded)

@@ -15,11 +15,12 @@ struct DecodedPicture {
 };
 
 // Decodes the file as assigning FileName to a qvTJpegImage with this requested size does, showing nothing.
-DecodedPicture DecodeJpegPicture(const AnsiString& fileName, double targetWidth, double targetHeight);
+DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, double targetHeight);
 
-// Decodes the file straight into `target` through the plan, and shows the errors as assigning FileName does.
-// False when the picture could not be decoded; the target may then hold some of its rows.
-bool PaintJpegFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
+// Decodes the picture file straight into `target` through the plan, upright, and shows the errors as
+// assigning FileName does. False when the picture could not be decoded; the target may then hold some of its
+// rows.
+bool PaintPictureFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
 
 // An image control whose FileName names the picture it shows. Files the platform knows load as they are;
 // others are decoded as JPEG and loaded as the BMP file they make.
@@ -35,9 +36,12 @@ protected:
     AnsiString fileName_;
 };
 
-// The image control the program uses: assigning FileName decodes a JPEG file into Picture()->Bitmap(), at
-// TargetWidth x TargetHeight when both are above 0 and at the picture's own size otherwise. Errors are shown
-// to the user and never reach the caller; a picture that cannot be decoded leaves Picture() untouched.
+// The image control the program uses: assigning FileName decodes a picture file into Picture()->Bitmap(), at
+// TargetWidth x TargetHeight when both are above 0 and at the picture's own size otherwise. JPEG files are
+// decoded by libjpeg and turned upright by their EXIF orientation; "*.png" and "*.webp" files are PNG and
+// WebP pictures, their transparent pixels laid over the desktop colour. Sizes are the upright picture's.
+// Errors are shown to the user and never reach the caller; a picture that cannot be decoded leaves Picture()
+// untouched.
 class qvTJpegImage : public TJpegImage {
 public:
     explicit qvTJpegImage(TComponent* owner) : TJpegImage(owner) {}

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureCase{"odd_picture_centred_by_halves", 101, 101, 1024, 768, false, 462, 334},
                     PictureCase{"larger_picture_shows_its_middle", 2000, 1000, 1024, 768, false, -488, -116},
                     PictureCase{"picture_of_the_screens_size", 1024, 768, 1024, 768, false, 0, 0},
-                    PictureCase{"four_by_three_stretched_over_sixteen_by_ten", 400, 300, 1280, 800, true, 0, 0},
+                    PictureCase{"screens_shape_stretched_over_it", 400, 250, 1280, 800, true, 0, 0},
                     PictureCase{"empty_picture_leaves_the_desktop_colour", 0, 0, 320, 200, false, 160, 100},
                     PictureCase{"empty_picture_stretched_leaves_the_desktop_colour", 0, 0, 320, 200, true, 0, 0}),
     CaseName());

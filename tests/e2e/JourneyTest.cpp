@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 // home, through setting the options and start at login, to the next login, when it works alone.
 class Journey : public ProgramInPictureFolder {
 protected:
-    Journey() { LeaveOnePicture(MakeJpeg({.Width = 320, .Height = 240})); }
+    // Of the screen's shape, so that stretched it is the picture fitted to the screen.
+    Journey() { LeaveOnePicture(MakeJpeg({.Width = 320, .Height = 200})); }
 
     RunningProgram Start() const
     {

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <png.h>
 
 #include "catalogue/ThumbnailCacheFile.h"
 #include "platform/vcl/graphics/Bitmap.h"
@@ -12,6 +16,8 @@
 #include "tests/support/BmpFixture.h"
 #include "tests/fuzz/ThumbnailCacheFolder.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/PictureFixtures.h"
+#include "tests/support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +50,32 @@ void JpegSeeds(const fs::path& folder)
     Put(folder / "headers-only.jpg", Cut(colour, 160));
     Put(folder / "not-a-picture.jpg", std::string("GIF89a this is not a JPEG"));
     Put(folder / "empty.jpg", Bytes{});
+}
+
+// PNGs of each colour type, WebPs made from one by cwebp and img2webp, and JPEGs with Exif blocks.
+void PictureFormatSeeds(const fs::path& folder)
+{
+    const Bytes png = MakePng({.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_RGB_ALPHA});
+    Put(folder / "rgba.png", png);
+    Put(folder / "palette-interlaced.png",
+        MakePng({.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_PALETTE, .Interlaced = true, .Transparency = true}));
+    Put(folder / "grey-16.png", MakePng({.Width = 5, .Height = 3, .ColourType = PNG_COLOR_TYPE_GRAY, .BitDepth = 16}));
+    Put(folder / "rgba-truncated.png", Cut(png, png.size() / 2));
+    const fs::path source = folder / "rgba.png";
+    for (const auto& [name, command] :
+         {std::pair{"lossy.webp", std::vector<std::string>{"cwebp", "-quiet", "-q", "50", source, "-o"}},
+          std::pair{"lossless.webp", std::vector<std::string>{"cwebp", "-quiet", "-lossless", source, "-o"}},
+          std::pair{"animated.webp", std::vector<std::string>{"img2webp", "-lossy", source, source, "-o"}}}) {
+        std::vector<std::string> arguments = command;
+        arguments.push_back(folder / name);
+        if (RunProgram(arguments).ExitCode != 0)
+            std::fprintf(stderr, "%s could not make %s\n", command[0].c_str(), name);
+    }
+    const Bytes jpeg = MakeJpeg({.Width = 16, .Height = 16});
+    Put(folder / "exif-turned-right.jpg", WithApp1(jpeg, ExifBlock(6)));
+    Put(folder / "exif-value-9.jpg", WithApp1(jpeg, ExifBlock(9)));
+    const Bytes exif = ExifBlock(3);
+    Put(folder / "exif-truncated.jpg", WithApp1(jpeg, Cut(exif, exif.size() / 2)));
 }
 
 void BmpSeeds(const fs::path& folder)
@@ -150,6 +182,7 @@ int main(int argc, char** argv)
     JpegSeeds(corpus / "jpeg_own_size");
     JpegSeeds(corpus / "jpeg_thumbnail");
     BmpSeeds(corpus / "bmp");
+    PictureFormatSeeds(corpus / "picture_formats");
     HiveSeeds(corpus / "hive");
     WildcardSeeds(corpus / "wildcard");
     ThumbnailCacheSeeds(corpus / "thumbnail_cache");

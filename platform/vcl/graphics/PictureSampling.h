@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/vcl/graphics/Types.h"
+
+// Which pixels of a picture a painting shows, decided once the picture's size is known: row i of the painted
+// rectangle shows source row Rows[i], and its column j source column Columns[j]. The rectangle's top-left
+// corner lies at Origin of the target bitmap and the whole rectangle inside it. Rows never go back up the
+// picture, so that a decoder only ever reads on.
+struct PictureSampling {
+    TPoint Origin;
+    std::vector<int> Rows;
+    std::vector<int> Columns;
+};
+
+// Given the picture's width and height, the sampling to paint it with; it may size the target first.
+using SamplingPlan = std::function<PictureSampling(int pictureWidth, int pictureHeight)>;

@@ -1,0 +1,94 @@
+#include "platform/vcl/graphics/PngReader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "platform/base/OpenedFile.h"
+#include "platform/vcl/graphics/LargeBuffer.h"
+#include "platform/vcl/graphics/PictureLimits.h"
+#include "platform/vcl/graphics/PngReadGuard.h"
+#include "platform/vcl/graphics/RgbaRows.h"
+
+namespace {
+
+// The read and info records of one decode, destroyed together.
+class PngReading {
+public:
+    explicit PngReading(std::FILE* file) : png_(PngCreateRead(&error_))
+    {
+        if (png_)
+            info_ = png_create_info_struct(png_);
+        if (!png_ || !info_)
+            throw Exception("No memory left for reading the PNG file");
+        png_init_io(png_, file);
+    }
+    ~PngReading() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    png_structp Png() const { return png_; }
+    png_infop Info() const { return info_; }
+    void Check(int succeeded) const
+    {
+        if (!succeeded)
+            throw Exception(error_.Message);
+    }
+
+private:
+    PngErrorText error_{};
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+}  // namespace
+
+void PaintPngFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+{
+    const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
+    if (!file)
+        throw Exception(Format("PNG file %s could not be opened", fileName.c_str()));
+    const PngReading reading(file.get());
+    reading.Check(PngReadInfo(reading.Png(), reading.Info()));
+    int passes = 1;
+    reading.Check(PngStartRows(reading.Png(), reading.Info(), &passes));
+    const std::uint32_t width = png_get_image_width(reading.Png(), reading.Info());
+    const std::uint32_t height = png_get_image_height(reading.Png(), reading.Info());
+    const std::size_t rowBytes = std::size_t{4} * width;
+    CheckDecodedPictureBytes(rowBytes, width, height);
+    const PictureSampling sampling = plan(static_cast<int>(width), static_cast<int>(height));
+    const TPixel backdrop = ColorToPixel(background);
+    const auto paint = [&](std::size_t i, const std::uint8_t* row) {
+        PaintRgbaRow(row, sampling.Columns, backdrop,
+                     target.ScanLine(sampling.Origin.Y + static_cast<int>(i)) + sampling.Origin.X);
+    };
+    std::vector<std::uint8_t> row(rowBytes);
+
+    if (passes == 1) {
+        // Each row is painted wherever the sampling shows it as soon as it is decoded.
+        std::size_t next = 0;
+        for (std::uint32_t y = 0; y < height; ++y) {
+            reading.Check(PngReadRow(reading.Png(), row.data()));
+            for (; next < sampling.Rows.size() && sampling.Rows[next] == static_cast<int>(y); ++next)
+                paint(next, row.data());
+        }
+    } else {
+        // An interlaced picture fills its rows over seven passes: the sampled ones are kept until the last.
+        std::vector<std::size_t> keptAt(height, SIZE_MAX);
+        std::size_t kept = 0;
+        for (const int y : sampling.Rows)
+            if (keptAt[static_cast<std::size_t>(y)] == SIZE_MAX)
+                keptAt[static_cast<std::size_t>(y)] = kept++;
+        CheckDecodedPictureBytes(std::uint64_t{kept} * rowBytes, width, height);
+        LargeBuffer rows(kept * rowBytes);
+        const auto keptRow = [&](std::size_t y) {
+            return keptAt[y] == SIZE_MAX ? row.data() : rows.Data() + keptAt[y] * rowBytes;
+        };
+        for (int pass = 0; pass < passes; ++pass)
+            for (std::uint32_t y = 0; y < height; ++y)
+                reading.Check(PngReadRow(reading.Png(), keptRow(y)));
+        for (std::size_t i = 0; i < sampling.Rows.size(); ++i)
+            paint(i, keptRow(static_cast<std::size_t>(sampling.Rows[i])));
+    }
+    reading.Check(PngReadEnd(reading.Png(), reading.Info()));
+}

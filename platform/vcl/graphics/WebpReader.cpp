@@ -1,0 +1,124 @@
+#include "platform/vcl/graphics/WebpReader.h"
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "platform/base/OpenedFile.h"
+#include "platform/vcl/graphics/LargeBuffer.h"
+#include "platform/vcl/graphics/PictureLimits.h"
+#include "platform/vcl/graphics/RgbaRows.h"
+
+namespace {
+
+// libwebp's names of its status codes.
+const char* StatusName(VP8StatusCode status)
+{
+    switch (status) {
+    case VP8_STATUS_OK: return "OK";
+    case VP8_STATUS_OUT_OF_MEMORY: return "OUT_OF_MEMORY";
+    case VP8_STATUS_INVALID_PARAM: return "INVALID_PARAM";
+    case VP8_STATUS_BITSTREAM_ERROR: return "BITSTREAM_ERROR";
+    case VP8_STATUS_UNSUPPORTED_FEATURE: return "UNSUPPORTED_FEATURE";
+    case VP8_STATUS_SUSPENDED: return "SUSPENDED";
+    case VP8_STATUS_USER_ABORT: return "USER_ABORT";
+    case VP8_STATUS_NOT_ENOUGH_DATA: return "NOT_ENOUGH_DATA";
+    }
+    return "unknown status";
+}
+
+[[noreturn]] void RaiseStatus(const AnsiString& fileName, VP8StatusCode status)
+{
+    throw Exception(Format("WebP file %s could not be decoded: %s (status %d)", fileName.c_str(),
+                           StatusName(status), static_cast<int>(status)));
+}
+
+LargeBuffer ReadWholeFile(const AnsiString& fileName)
+{
+    const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+        throw Exception(Format("WebP file %s could not be opened", fileName.c_str()));
+    const long size = std::ftell(file.get());
+    if (size < 0 || static_cast<std::uint64_t>(size) > MaxDecodedPictureBytes)
+        throw Exception(Format("WebP file %s could not be read", fileName.c_str()));
+    LargeBuffer bytes(static_cast<std::size_t>(size));
+    std::rewind(file.get());
+    if (std::fread(bytes.Data(), 1, bytes.Size(), file.get()) != bytes.Size())
+        throw Exception(Format("WebP file %s could not be read", fileName.c_str()));
+    return bytes;
+}
+
+// Paints whole decoded rows of red, green, blue, alpha through the sampling the plan gives for their size.
+void PaintRgbaPicture(const std::uint8_t* rgba, std::size_t stride, int width, int height, TBitmap& target,
+                      const SamplingPlan& plan, TColor background)
+{
+    const PictureSampling sampling = plan(width, height);
+    const TPixel backdrop = ColorToPixel(background);
+    for (std::size_t i = 0; i < sampling.Rows.size(); ++i)
+        PaintRgbaRow(rgba + stride * static_cast<std::size_t>(sampling.Rows[i]), sampling.Columns, backdrop,
+                     target.ScanLine(sampling.Origin.Y + static_cast<int>(i)) + sampling.Origin.X);
+}
+
+struct DecodedBufferFree {
+    void operator()(WebPDecBuffer* buffer) const { WebPFreeDecBuffer(buffer); }
+};
+
+struct AnimationDeleter {
+    void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+};
+
+void PaintStill(const AnsiString& fileName, const LargeBuffer& bytes, TBitmap& target, const SamplingPlan& plan,
+                TColor background)
+{
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config))
+        RaiseStatus(fileName, VP8_STATUS_INVALID_PARAM);
+    config.output.colorspace = MODE_RGBA;
+    const VP8StatusCode status = WebPDecode(bytes.Data(), bytes.Size(), &config);
+    const std::unique_ptr<WebPDecBuffer, DecodedBufferFree> decoded(&config.output);
+    if (status != VP8_STATUS_OK)
+        RaiseStatus(fileName, status);
+    const WebPRGBABuffer& rgba = config.output.u.RGBA;
+    PaintRgbaPicture(rgba.rgba, static_cast<std::size_t>(rgba.stride), config.output.width, config.output.height,
+                     target, plan, background);
+}
+
+void PaintFirstFrame(const AnsiString& fileName, const LargeBuffer& bytes, TBitmap& target,
+                     const SamplingPlan& plan, TColor background)
+{
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        RaiseStatus(fileName, VP8_STATUS_INVALID_PARAM);
+    options.color_mode = MODE_RGBA;
+    const WebPData data{bytes.Data(), bytes.Size()};
+    const std::unique_ptr<WebPAnimDecoder, AnimationDeleter> decoder(WebPAnimDecoderNew(&data, &options));
+    WebPAnimInfo info{};
+    std::uint8_t* canvas = nullptr;
+    int timestamp = 0;
+    if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info) ||
+        !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp))
+        RaiseStatus(fileName, VP8_STATUS_BITSTREAM_ERROR);
+    PaintRgbaPicture(canvas, std::size_t{4} * info.canvas_width, static_cast<int>(info.canvas_width),
+                     static_cast<int>(info.canvas_height), target, plan, background);
+}
+
+}  // namespace
+
+void PaintWebpFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+{
+    const LargeBuffer bytes = ReadWholeFile(fileName);
+    WebPBitstreamFeatures features;
+    const VP8StatusCode status = WebPGetFeatures(bytes.Data(), bytes.Size(), &features);
+    if (status != VP8_STATUS_OK)
+        RaiseStatus(fileName, status);
+    CheckDecodedPictureBytes(std::uint64_t{4} * static_cast<std::uint32_t>(features.width) *
+                                 static_cast<std::uint32_t>(features.height),
+                             static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
+    if (features.has_animation)
+        PaintFirstFrame(fileName, bytes, target, plan, background);
+    else
+        PaintStill(fileName, bytes, target, plan, background);
+}
