@@ -5,6 +5,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "MessageForm.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/base/Clock.h"
 #include "platform/vcl/registry/RegistryKey.h"
@@ -147,6 +148,9 @@ void TApplication::DestroyMainForm()
 
 void TApplication::HandleEvent(const backend::Event& event)
 {
+    // Input that was meant for a box that has gone.
+    if (event.InBox)
+        return;
     TForm& form = *mainForm_;
     TInputDispatcher& input = form.Dispatcher();
     using Type = backend::Event::Type;
@@ -239,15 +243,12 @@ AnsiString WithFullStop(AnsiString text)
 
 void TApplication::ShowException(const Exception& error)
 {
-    const AnsiString text = WithFullStop(error.Message);
-    Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
+    ShowMessageBox(Title, WithFullStop(error.Message), backend::MessageKind::Error);
 }
 
 void TApplication::ShowException(const Exception& error, const AnsiString& subject)
 {
-    const AnsiString text = WithFullStop(error.Message);
-    LogLine(subject + ": " + text);
-    Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
+    ShowMessageBox(Title + " - " + subject, WithFullStop(error.Message), backend::MessageKind::Error, subject);
 }
 
 void TApplication::ShowException(const std::exception& error)
@@ -257,11 +258,63 @@ void TApplication::ShowException(const std::exception& error)
     ShowException(Exception(outOfMemory ? "Out of memory" : error.what()));
 }
 
+namespace {
+
+bool ClosesBox(backend::Key key)
+{
+    return key == backend::Key::Enter || key == backend::Key::Space || key == backend::Key::Escape;
+}
+
+}  // namespace
+
+void TApplication::ShowMessageBox(const AnsiString& title, const AnsiString& text, backend::MessageKind kind,
+                                  const AnsiString& logged)
+{
+    LogLine(logged.empty() ? text : logged + ": " + text);
+    backend::Backend& window = Backend();
+    window.ShowMessageBox(title, text, kind);
+    TMessageForm box(title, text,
+                     kind == backend::MessageKind::Error ? ClassicLook::MessageIcon::Error
+                                                         : ClassicLook::MessageIcon::Information,
+                     window.WorkArea());
+    window.HideTooltip();
+    hints_.Cancel();
+    window.OpenBox(box.Caption(), FrameOf(box.Render()));
+    using Type = backend::Event::Type;
+    while (!box.Closing()) {
+        const std::optional<backend::Event> event = window.WaitEvent(std::nullopt);
+        if (!event || event->Kind == Type::Quit)
+            break;
+        if (!event->InBox) {
+            // The main window takes no input while the box is open, but a button held on it when the box came
+            // is let go, so that no control stays pressed.
+            if (event->Kind == Type::MouseUp && mainForm_)
+                HandleEvent(*event);
+            continue;
+        }
+        TInputDispatcher& input = box.Dispatcher();
+        switch (event->Kind) {
+        case Type::MouseDown: input.MouseDown(ButtonOf(event->Button), event->Clicks, event->X, event->Y); break;
+        case Type::MouseUp: input.MouseUp(ButtonOf(event->Button), event->X, event->Y); break;
+        case Type::MouseMove: input.MouseMove(event->X, event->Y); break;
+        case Type::MouseLeave: input.MouseLeave(); break;
+        case Type::KeyDown:
+            if (ClosesBox(event->Pressed))
+                box.Close();
+            break;
+        default: break;
+        }
+        if (box.NeedsPaint() && !box.Closing())
+            window.PresentBox(FrameOf(box.Render()));
+    }
+    window.CloseBox();
+}
+
 void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
 
 void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
 
 void ShowMessage(const AnsiString& text)
 {
-    Application->Backend().ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
+    Application->ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
 }

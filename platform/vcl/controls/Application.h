@@ -48,6 +48,11 @@ public:
     void ShowException(const Exception& error, const AnsiString& subject);
     // Any other error that reaches the loop is shown the same way, with its own text.
     void ShowException(const std::exception& error);
+    // The modal message box: its text also goes to standard error as a line of the program's log, `logged`
+    // before it where given. While it is open the main form takes no input and no timer fires; Enter, Space,
+    // Escape, its close box and its OK button close it.
+    void ShowMessageBox(const AnsiString& title, const AnsiString& text, backend::MessageKind kind,
+                        const AnsiString& logged = {});
 
     // The window the forms are shown in: the program's window (backend::ProgramWindow).
     backend::Backend& Backend();
