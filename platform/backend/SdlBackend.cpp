@@ -205,8 +205,13 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
             }
             continue;
         }
-        if (box_ && window_ && from == SDL_GetWindowID(window_.get()) && exposed) {
-            windowPainter_->Repeat();
+        if (box_ && window_ && from == SDL_GetWindowID(window_.get()) && event.type == SDL_WINDOWEVENT) {
+            // The window is drawn again from what its painter holds, and a click that gives it the focus
+            // hands the focus back to the box, which keeps the keyboard while it is open.
+            if (exposed)
+                windowPainter_->Repeat();
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                FocusBox();
             continue;
         }
         // Only the main window takes input. The tip is drawn again when it is uncovered; its painter still
@@ -299,8 +304,17 @@ void SdlBackend::OpenBox(const std::string& title, Frame frame)
         KeepWithinWorkArea(box_.get());
     else
         FixWaylandSize(box_.get(), picture.Width, picture.Height);
-    SDL_RaiseWindow(box_.get());
+    FocusBox();
     boxPainter_->Draw(picture);
+}
+
+void SdlBackend::FocusBox()
+{
+    SDL_RaiseWindow(box_.get());
+    // Window managers may refuse a program's own request for the focus (SDL_RaiseWindow's); a dialog of the
+    // program that has the focus may give it to another of its windows.
+    if (IsX11())
+        SDL_SetWindowInputFocus(box_.get());
 }
 
 void SdlBackend::PresentBox(Frame frame)

@@ -39,6 +39,8 @@ public:
 private:
     // The work area of the main window's screen (the first screen's without one), in the screen's pixels.
     ScreenArea UsableArea();
+    // Brings the box to the front with the keyboard's focus.
+    void FocusBox();
 
     // SDL's video, started before and stopped after every handle below.
     struct Video {
