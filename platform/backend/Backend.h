@@ -81,6 +81,8 @@ public:
     virtual int Scale() = 0;
     // The part of the screen that windows may take, in the frames' pixels (the screen's divided by Scale()).
     virtual ScreenArea WorkArea() = 0;
+    // Whether the window has no screen to show on, so that no one sees its boxes.
+    virtual bool Headless() const { return false; }
     // The primary display's size in pixels.
     virtual ScreenSize Screen() = 0;
 };

@@ -82,6 +82,7 @@ public:
     void CloseBox() override;
     int Scale() override { return scale_; }
     ScreenArea WorkArea() override;
+    bool Headless() const override { return true; }
     ScreenSize Screen() override;
 
     // Adds an event to the script, due at once or at a time of Clock::NowMs.

@@ -18,6 +18,8 @@ public:
     ~TApplication();
 
     AnsiString Title = "Pulvane";
+    // The status the program ends with.
+    int ExitCode = 0;
 
     // Opens the display the environment names, so that one that cannot be opened ends the program before
     // anything is shown or written; throws Exception naming it and the reason.
