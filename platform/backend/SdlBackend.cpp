@@ -81,6 +81,9 @@ SdlBackend::Video::Video()
     // Frames are blitted in memory and sent to the display as they are. An accelerated framebuffer would
     // make SDL destroy and re-create the window for its renderer on the first frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click is a click even where it gives a window the focus: SDL would drop one that comes within moments of
+    // the focus, such as the first click on a message box that has just taken the keyboard.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The close box already comes as a window event; a second Quit made from it would be one too many.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Before SDL's own X error handler, which hands errors on to the one it found and puts that one back

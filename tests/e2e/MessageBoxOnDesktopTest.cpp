@@ -79,7 +79,8 @@ protected:
         EXPECT_GE(framed.Top, 0);
         EXPECT_LE(framed.Left + framed.Width, screen.Width) << "the box runs off the screen";
         EXPECT_LE(framed.Top + framed.Height, screen.Height) << "the box runs off the screen";
-        EXPECT_LE(ClientBox(box).Width, std::max(screen.Width * 2 / 3, (MeasureTitle(title) + 100) * screen.Scale));
+        const int titleNeeds = MeasureTitle(title) + TMessageForm::TitleBarRoom;
+        EXPECT_LE(ClientBox(box).Width, std::max(screen.Width * 2 / 3, titleNeeds * screen.Scale));
         EXPECT_GE(ClientBox(box).Width, MeasureTitle(title) * screen.Scale) << "no room for the title";
         return box;
     }
@@ -154,6 +155,38 @@ TEST_P(MessageBoxOnDesktop, AMovedAsideSettingsFileIsShownWrappedAndThePicturesS
 
     ClickAt(window, OnScreen(Spots().Grid), 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
+}
+
+// Two pictures that cannot be read, two boxes one after the other: the first closed by a click on its OK
+// button, the second by the window manager's close (Alt+F4); then the countdown runs.
+TEST_P(MessageBoxOnDesktop, ItsOkButtonAndTheWindowManagersCloseEachCloseIt)
+{
+    ASSERT_TRUE(manager_.Running()) << "the window manager did not start";
+    const int scale = GetParam().Scale;
+    folder_.Write("broken.jpg", {'n', 'o'});
+    folder_.Write("cracked.jpg", {'n', 'o'});
+    RunningProgram program(Start());
+    const std::string text = "Not a JPEG file: starts with 0x6e 0x6f.";
+    const std::string first = CheckBox("Pulvane - broken.jpg", text, ClassicLook::MessageIcon::Error);
+    ASSERT_FALSE(first.empty());
+    const TMessageForm form("Pulvane - broken.jpg", text, ClassicLook::MessageIcon::Error,
+                            {0, 0, GetParam().Width / scale, GetParam().Height / scale});
+    const WindowBox client = ClientBox(first);
+    RunProgram({"xdotool", "mousemove", std::to_string(client.Left + (form.OK->Left() + form.OK->Width() / 2) * scale),
+                std::to_string(client.Top + (form.OK->Top() + form.OK->Height() / 2) * scale), "click", "1"});
+    ASSERT_TRUE(WaitFor([&] { return RunProgram({"xwininfo", "-id", first}).ExitCode != 0; }, 10))
+        << "the click on OK did not close the box";
+
+    const std::string second = CheckBox("Pulvane - cracked.jpg", text, ClassicLook::MessageIcon::Error);
+    ASSERT_FALSE(second.empty());
+    RunProgram({"xdotool", "key", "alt+F4"});
+    ASSERT_TRUE(WaitFor([&] { return RunProgram({"xwininfo", "-id", second}).ExitCode != 0; }, 10))
+        << "the window manager's close did not close the box";
+
+    const int status = program.WaitForExit(60);
+    ASSERT_NE(status, -1) << "the countdown did not end the program";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_TRUE(fs::exists(folder_.PathOf("tapeta.bmp"))) << "no wallpaper";
 }
 
 const Screen Screens[] = {

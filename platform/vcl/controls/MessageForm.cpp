@@ -12,11 +12,14 @@ void TMessageIconControl::Paint(TCanvas& canvas)
     ClassicLook::DrawMessageIcon(canvas, 0, 0, icon_);
 }
 
+// Window managers draw titles in the desktop's sans face, mostly bold, at 8 to 10 points; the largest of these
+// is taken, so that the title fits where the title bar's font is a little wider than ours.
 TFont TMessageForm::TitleFont()
 {
     TFont font;
+    font.Name = "Sans";
     font.Style = fsBold;
-    font.Height = -13;
+    font.Height = -14;
     return font;
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr int ButtonWidth = 75;
     static constexpr int ButtonHeight = 23;
     // What a window manager's title bar takes besides the title: its icon, its buttons and some room.
-    static constexpr int TitleBarRoom = 100;
+    static constexpr int TitleBarRoom = 120;
     // The font a window manager's title bar is taken to have, for sizing the box.
     static TFont TitleFont();
 

@@ -475,6 +475,37 @@ TEST_F(EnlargedSdlWindowTest, TakesInputAndPlacesTipsInClientPixels)
 }
 
 // KDE and XFCE say it in the X resources, among others.
+// The box is enlarged as the window is, its work area given in client pixels, and its input comes in them.
+TEST_F(EnlargedSdlWindowTest, ShowsTheBoxAtTheWindowsScale)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    EXPECT_EQ(window_->Scale(), 2);
+    EXPECT_EQ(window_->WorkArea(), (backend::ScreenArea{0, 0, VirtualDisplay::Width / 2, VirtualDisplay::Height / 2}));
+    const TestPicture picture(60, 40);
+    const std::string title = "Pulvane - obraz.jpg";
+    window_->OpenBox(title, picture.AsFrame());
+    std::string box;
+    ASSERT_TRUE(WaitFor([&] { return !(box = FindMessageBox(title)).empty(); }, 5)) << "no box with the title";
+    const WindowBox shown = ClientBox(box);
+    EXPECT_EQ(shown.Width, 120);
+    EXPECT_EQ(shown.Height, 80);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            window_->WaitEvent(Clock::NowMs());
+            return ScreenPixels(shown) == Enlarged(picture, 2);
+        },
+        5));
+    // At once after the move, which may give the box the focus: the click is taken all the same.
+    Run({"xdotool", "mousemove", std::to_string(shown.Left + 2 * 25 + 1), std::to_string(shown.Top + 2 * 30 + 1),
+         "click", "1"});
+    const std::vector<Event> click = NextInput(2, false);
+    ASSERT_EQ(click.size(), 2u);
+    EXPECT_EQ(click[0].Kind, down);
+    EXPECT_EQ(std::pair(click[0].X, click[0].Y), std::pair(25, 30));
+    EXPECT_TRUE(click[0].InBox);
+    window_->CloseBox();
+}
+
 class XftDpiSdlWindowTest : public SdlWindowTest {
 protected:
     XftDpiSdlWindowTest() { xResources_ = "Xft.antialias:\t1\nXft.dpi:\t288\nXft.hinting:\t1\n"; }
