@@ -11,7 +11,7 @@
 #include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/WaylandTips.h"
 #include "platform/backend/WorkArea.h"
-#include "platform/backend/X11DialogType.h"
+#include "platform/backend/X11Dialog.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -290,7 +290,8 @@ void SdlBackend::OpenBox(const std::string& title, Frame frame)
         SDL_GetWindowSize(window_.get(), &mainWindow.Width, &mainWindow.Height);
     }
     const ScreenPoint place = PlaceBox(picture.Width, picture.Height, window_ ? &mainWindow : nullptr, UsableArea());
-    box_.reset(SDL_CreateWindow(title.c_str(), place.X, place.Y, picture.Width, picture.Height,
+    // On X11 the title is given by MakeDialog.
+    box_.reset(SDL_CreateWindow(IsX11() ? "" : title.c_str(), place.X, place.Y, picture.Width, picture.Height,
                                 SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!box_)
         ThrowSdlError("Cannot show the message");
@@ -299,7 +300,7 @@ void SdlBackend::OpenBox(const std::string& title, Frame frame)
     // managers keep in front of it; where the system has no such thing the box is a window of its own.
     if (window_)
         SDL_SetWindowModalFor(box_.get(), window_.get());
-    MarkAsDialog(box_.get());
+    MakeDialog(box_.get(), title);
     SDL_SetCursor(cursors_[static_cast<std::size_t>(Cursor::Arrow)].get());
     CentreWithItsFrame(box_.get());
     SDL_ShowWindow(box_.get());
