@@ -229,7 +229,11 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
     }
 }
 
-void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get()); }
+void SdlBackend::SetCursor(Cursor cursor)
+{
+    cursor_ = cursor;
+    SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get());
+}
 
 void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
 {
@@ -301,6 +305,8 @@ void SdlBackend::OpenBox(const std::string& title, Frame frame)
     if (window_)
         SDL_SetWindowModalFor(box_.get(), window_.get());
     MakeDialog(box_.get(), title);
+    // SDL has one pointer shape for all its windows: the box shows the arrow, and the window gets its own back
+    // when the box closes.
     SDL_SetCursor(cursors_[static_cast<std::size_t>(Cursor::Arrow)].get());
     CentreWithItsFrame(box_.get());
     SDL_ShowWindow(box_.get());
@@ -332,6 +338,8 @@ void SdlBackend::CloseBox()
     // Without a window manager the keyboard would go to no window once the box has gone.
     if (box_ && window_ && SDL_GetKeyboardFocus() == box_.get())
         SDL_SetWindowInputFocus(window_.get());
+    if (box_)
+        SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor_)].get());
     boxPainter_.reset();
     box_.reset();
     boxSignals_.reset();

@@ -60,6 +60,7 @@ private:
     Video video_;
     int scale_ = 1;  // window pixels a client pixel, each way
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
+    Cursor cursor_ = Cursor::Arrow;        // the window's, as last set
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window on X11, none while no tip shows
     std::unique_ptr<WaylandTips> waylandTips_;            // the window's tips on Wayland, made for the first one

@@ -387,7 +387,10 @@ TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
     ASSERT_NO_FATAL_FAILURE(OpenShown());
     const std::string title = "Błąd zapisu – tapeta.bmp";
     const TestPicture picture(120, 90);  // wider than the window
+    window_->SetCursor(backend::Cursor::AppStart);
+    SDL_Cursor* const busy = SDL_GetCursor();
     window_->OpenBox(title, picture.AsFrame());
+    EXPECT_NE(SDL_GetCursor(), busy) << "the box shows the busy pointer";
     std::string box;
     ASSERT_TRUE(WaitFor([&] { return !(box = FindMessageBox(title)).empty(); }, 5)) << "no box with the title";
 
@@ -427,6 +430,7 @@ TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
     }
 
     window_->CloseBox();
+    EXPECT_EQ(SDL_GetCursor(), busy) << "the window did not get its pointer back";
     EXPECT_TRUE(WaitFor([&] { return FindMessageBox(title).empty(); }, 5));
     Run({"xdotool", "mousemove", screenX, screenY, "key", "Up"});
     EXPECT_EQ(NextInput(1, false), std::vector<Event>{KeyDown(Key::Up)}) << "the window has the keys again";
