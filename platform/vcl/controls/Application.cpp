@@ -30,6 +30,20 @@ backend::Frame FrameOf(const TBitmap& bitmap)
 
 TMouseButton ButtonOf(int button) { return button == 3 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
 
+// Hands an event of the mouse to a form's dispatcher; false for any other event.
+bool DispatchMouse(TInputDispatcher& input, const backend::Event& event)
+{
+    using Type = backend::Event::Type;
+    switch (event.Kind) {
+    case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); return true;
+    case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); return true;
+    case Type::MouseMove: input.MouseMove(event.X, event.Y); return true;
+    case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); return true;
+    case Type::MouseLeave: input.MouseLeave(); return true;
+    default: return false;
+    }
+}
+
 std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 {
     switch (key) {
@@ -155,18 +169,16 @@ void TApplication::HandleEvent(const backend::Event& event)
     TInputDispatcher& input = form.Dispatcher();
     using Type = backend::Event::Type;
     Guarded([&] {
+        if (DispatchMouse(input, event))
+            return;
         switch (event.Kind) {
         case Type::Quit: form.Close(); break;
-        case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); break;
-        case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); break;
-        case Type::MouseMove: input.MouseMove(event.X, event.Y); break;
-        case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); break;
-        case Type::MouseLeave: input.MouseLeave(); break;
         case Type::KeyDown:
             if (const auto key = NavigationKeyOf(event.Pressed))
                 input.KeyDown(*key);
             break;
         case Type::Expose: form.MarkForPaint(); break;
+        default: break;
         }
     });
     TrackHint(event);
@@ -292,18 +304,10 @@ void TApplication::ShowMessageBox(const AnsiString& title, const AnsiString& tex
                 HandleEvent(*event);
             continue;
         }
-        TInputDispatcher& input = box.Dispatcher();
-        switch (event->Kind) {
-        case Type::MouseDown: input.MouseDown(ButtonOf(event->Button), event->Clicks, event->X, event->Y); break;
-        case Type::MouseUp: input.MouseUp(ButtonOf(event->Button), event->X, event->Y); break;
-        case Type::MouseMove: input.MouseMove(event->X, event->Y); break;
-        case Type::MouseLeave: input.MouseLeave(); break;
-        case Type::KeyDown:
-            if (ClosesBox(event->Pressed))
-                box.Close();
-            break;
-        default: break;
-        }
+        if (event->Kind == Type::KeyDown && ClosesBox(event->Pressed))
+            box.Close();
+        else
+            DispatchMouse(box.Dispatcher(), *event);
         if (box.NeedsPaint() && !box.Closing())
             window.PresentBox(FrameOf(box.Render()));
     }
