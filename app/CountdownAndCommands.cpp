@@ -112,7 +112,15 @@ void Tglowna::WhileBusy(const std::function<void()>& action)
 
 void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
 {
-    WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile)); });
+    try {
+        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile)); });
+    } catch (...) {
+        // Without a screen no one sees the box: the run's status tells whoever started it that no wallpaper was
+        // made.
+        if (Application->Backend().Headless())
+            Application->ExitCode = 1;
+        throw;
+    }
 }
 
 AnsiString Tglowna::RandomPicture()

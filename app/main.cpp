@@ -32,5 +32,5 @@ int main()
         std::cerr << "pulvane: " << error.what() << '\n';
         return 1;
     }
-    return 0;
+    return Application->ExitCode;
 }

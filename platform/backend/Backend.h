@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/WorkArea.h"
+
 // How a form reaches a screen: one window that shows the frames it is given and reports input. The real
 // window is SDL's; the headless one keeps everything in memory for tests and for machines without a display.
 namespace backend {
@@ -17,7 +19,7 @@ struct Frame {
     bool IsEmpty() const { return Pixels == nullptr || Width <= 0 || Height <= 0; }
 };
 
-enum class Key { Other, Up, Down, PageUp, PageDown, Home, End };
+enum class Key { Other, Up, Down, PageUp, PageDown, Home, End, Enter, Space, Escape };
 
 struct Event {
     enum class Type { Quit, MouseDown, MouseUp, MouseMove, MouseWheel, MouseLeave, KeyDown, Expose };
@@ -28,6 +30,7 @@ struct Event {
     int Clicks = 1;      // 2 on the second press of a double click
     int WheelSteps = 0;  // positive away from the user
     Key Pressed = Key::Other;
+    bool InBox = false;  // input of the message box rather than of the main window; its close box is Quit
 
     bool operator==(const Event&) const = default;
 };
@@ -62,8 +65,24 @@ public:
     // replaces the tip shown before. Closing the window hides it too.
     virtual void ShowTooltip(int clientX, int clientY, Frame frame) = 0;
     virtual void HideTooltip() = 0;
-    // A modal box with the title, an icon for the kind and the text, closed by its OK button.
-    virtual void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) = 0;
+    // What a message box says, given before it opens; a window that keeps a record of the boxes (the headless
+    // one) keeps it.
+    virtual void ShowMessageBox(const std::string& /*title*/, const std::string& /*text*/, MessageKind /*kind*/) {}
+    // The modal message box: a second window of the program's own, of the frame's fixed size, centred over the
+    // main window (over the work area where none is open), kept within the work area, in front of the main
+    // window and taking the keyboard. It is enlarged by Scale() as the main window is. While it is open,
+    // WaitEvent gives its input with InBox set; a Quit then closes the box, and one that came from outside
+    // the program (a signal) comes again once the box is closed. SIGTERM and SIGINT end the program at once
+    // while the box is open. Opening a box closes one that was open.
+    virtual void OpenBox(const std::string& title, Frame frame) = 0;
+    virtual void PresentBox(Frame frame) = 0;
+    virtual void CloseBox() = 0;
+    // The whole factor that the main window and the box are enlarged by.
+    virtual int Scale() = 0;
+    // The part of the screen that windows may take, in the frames' pixels (the screen's divided by Scale()).
+    virtual ScreenArea WorkArea() = 0;
+    // Whether the window has no screen to show on, so that no one sees its boxes.
+    virtual bool Headless() const { return false; }
     // The primary display's size in pixels.
     virtual ScreenSize Screen() = 0;
 };

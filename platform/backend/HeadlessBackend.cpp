@@ -1,7 +1,7 @@
 #include "platform/backend/HeadlessBackend.h"
 
 #include "platform/base/Clock.h"
-#include "platform/backend/MessageEcho.h"
+#include "platform/backend/EnlargedFrame.h"
 
 #include <algorithm>
 
@@ -55,6 +55,8 @@ void HeadlessBackend::Present(Frame frame)
 
 std::optional<Event> HeadlessBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
 {
+    if (BoxOpen() && (script_.empty() || !script_.front().Scripted.InBox))
+        return Event{.Kind = Event::Type::Quit, .InBox = true};
     if (!script_.empty()) {
         // An event that is due already comes before a deadline that has passed, as a real queue would have it.
         const std::int64_t nowMs = Clock::NowMs();
@@ -88,8 +90,38 @@ void HeadlessBackend::HideTooltip()
 
 void HeadlessBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {
-    EchoMessage(title, text, kind);
     messages_.push_back({title, text, kind});
+}
+
+void HeadlessBackend::OpenBox(const std::string& title, Frame frame)
+{
+    CloseBox();
+    const ScreenArea mainWindow{window_.Left, window_.Top, window_.ClientWidth, window_.ClientHeight};
+    const ScreenPoint place = PlaceBox(frame.Width * scale_, frame.Height * scale_,
+                                       window_.Open ? &mainWindow : nullptr,
+                                       workArea_.value_or(ScreenArea{0, 0, screen_.Width, screen_.Height}));
+    boxes_.push_back({.Title = title, .Left = place.X, .Top = place.Y, .Open = true});
+    PresentBox(frame);
+}
+
+void HeadlessBackend::PresentBox(Frame frame)
+{
+    if (!BoxOpen())
+        return;
+    boxes_.back().Frame = Keep(EnlargedFrame(frame, scale_).AsFrame());
+    ++boxes_.back().FramesPresented;
+}
+
+void HeadlessBackend::CloseBox()
+{
+    if (BoxOpen())
+        boxes_.back().Open = false;
+}
+
+ScreenArea HeadlessBackend::WorkArea()
+{
+    const ScreenArea area = workArea_.value_or(ScreenArea{0, 0, screen_.Width, screen_.Height});
+    return {area.Left / scale_, area.Top / scale_, area.Width / scale_, area.Height / scale_};
 }
 
 ScreenSize HeadlessBackend::Screen() { return screen_; }

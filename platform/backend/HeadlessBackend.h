@@ -46,6 +46,17 @@ public:
         std::optional<std::int64_t> HiddenAtMs;
     };
 
+    // A message box as it was shown: its title, its top-left corner on the screen, and its last frame as the
+    // screen shows it (enlarged by the scale).
+    struct ShownBox {
+        std::string Title;
+        int Left = 0;
+        int Top = 0;
+        KeptFrame Frame;
+        int FramesPresented = 0;
+        bool Open = false;
+    };
+
     struct ShownMessage {
         std::string Title;
         std::string Text;
@@ -58,12 +69,20 @@ public:
     void Present(Frame frame) override;
     // Script events come in the order they were pushed, each once the clock reaches its time; waiting for
     // one, or for the deadline, moves the clock there. With neither a deadline nor a script left it is Quit.
+    // While a box is open only events for the box (InBox) come; where the next one is not, the box is told
+    // Quit at once, as if its OK were pressed, so that a run without a screen never waits for one.
     std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override;
     void SetCursor(Cursor cursor) override;
     void ShowTooltip(int clientX, int clientY, Frame frame) override;
     void HideTooltip() override;
-    // Writes the box to standard error and keeps it; it closes at once, as if OK were pressed.
+    // Keeps what the box says.
     void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
+    void OpenBox(const std::string& title, Frame frame) override;
+    void PresentBox(Frame frame) override;
+    void CloseBox() override;
+    int Scale() override { return scale_; }
+    ScreenArea WorkArea() override;
+    bool Headless() const override { return true; }
     ScreenSize Screen() override;
 
     // Adds an event to the script, due at once or at a time of Clock::NowMs.
@@ -71,11 +90,15 @@ public:
     void SetScreen(ScreenSize size);
     // The part of the screen that windows may take; the whole screen until set.
     void SetWorkArea(ScreenArea area) { workArea_ = area; }
+    // The factor a real window would enlarge the boxes by; 1 until set.
+    void SetScale(int scale) { scale_ = scale; }
 
     const WindowState& Window() const { return window_; }
     const KeptFrame& LastFrame() const { return lastFrame_; }
     int FramesPresented() const { return framesPresented_; }
     const std::vector<ShownMessage>& Messages() const { return messages_; }
+    // Every box opened so far, oldest first.
+    const std::vector<ShownBox>& Boxes() const { return boxes_; }
     Cursor CurrentCursor() const { return cursor_; }
     // Every tip shown so far, oldest first.
     const std::vector<ShownTooltip>& Tooltips() const { return tooltips_; }
@@ -91,10 +114,13 @@ private:
     int framesPresented_ = 0;
     std::deque<ScriptedEvent> script_;
     std::vector<ShownMessage> messages_;
+    std::vector<ShownBox> boxes_;
+    int scale_ = 1;
     std::vector<ShownTooltip> tooltips_;
     Cursor cursor_ = Cursor::Arrow;
     ScreenSize screen_{1920, 1080};
-    std::optional<ScreenArea> workArea_;
+    std::optional<ScreenArea> workArea_;  // in screen pixels
+    bool BoxOpen() const { return !boxes_.empty() && boxes_.back().Open; }
 };
 
 }  // namespace backend

@@ -4,13 +4,14 @@
 #include "platform/base/SysUtils.h"
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
-#include "platform/backend/MessageEcho.h"
 #include "platform/backend/NamedDisplays.h"
 #include "platform/backend/SdlError.h"
 #include "platform/backend/SdlEvents.h"
 #include "platform/backend/SdlWorkArea.h"
 #include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/WaylandTips.h"
+#include "platform/backend/WorkArea.h"
+#include "platform/backend/X11Dialog.h"
 #include "platform/backend/X11DisplayLoss.h"
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
@@ -63,10 +64,6 @@ void FixWaylandSize(SDL_Window* window, int width, int height)
     SDL_SetWindowMinimumSize(window, width, height);
 }
 
-// The start of a span of the given length placed at `wanted`, moved back inside [low, high) where it sticks
-// out; a span longer than the whole starts at low.
-int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
-
 }  // namespace
 
 SdlBackend::Video::Video()
@@ -84,6 +81,9 @@ SdlBackend::Video::Video()
     // Frames are blitted in memory and sent to the display as they are. An accelerated framebuffer would
     // make SDL destroy and re-create the window for its renderer on the first frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click is a click even where it gives a window the focus: SDL would drop one that comes within moments of
+    // the focus, such as the first click on a message box that has just taken the keyboard.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The close box already comes as a window event; a second Quit made from it would be one too many.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Before SDL's own X error handler, which hands errors on to the one it found and puts that one back
@@ -158,6 +158,7 @@ void SdlBackend::ResizeClient(Frame frame)
 
 void SdlBackend::CloseWindow()
 {
+    CloseBox();
     HideTooltip();
     waylandTips_.reset();
     windowPainter_.reset();
@@ -172,6 +173,10 @@ void SdlBackend::Present(Frame frame)
 
 std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineMs)
 {
+    if (quitAfterBox_ && !box_) {
+        quitAfterBox_ = false;
+        return Event{.Kind = Event::Type::Quit};
+    }
     SDL_Event event;
     for (;;) {
         if (!deadlineMs) {
@@ -186,11 +191,36 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
                 continue;
             }
         }
+        const Uint32 from = WindowOf(event);
+        const bool exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+        // The box's input comes at the box's own size; windows it covers are drawn again from what their
+        // painters hold.
+        if (box_ && (from == SDL_GetWindowID(box_.get()) || event.type == SDL_QUIT)) {
+            if (exposed) {
+                boxPainter_->Repeat();
+                continue;
+            }
+            if (event.type == SDL_QUIT)
+                quitAfterBox_ = true;
+            if (std::optional<Event> translated = TranslateSdlEvent(event, scale_)) {
+                translated->InBox = true;
+                return translated;
+            }
+            continue;
+        }
+        if (box_ && window_ && from == SDL_GetWindowID(window_.get()) && event.type == SDL_WINDOWEVENT) {
+            // The window is drawn again from what its painter holds, and a click that gives it the focus
+            // hands the focus back to the box, which keeps the keyboard while it is open.
+            if (exposed)
+                windowPainter_->Repeat();
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                FocusBox();
+            continue;
+        }
         // Only the main window takes input. The tip is drawn again when it is uncovered; its painter still
         // holds the picture.
-        if (const Uint32 from = WindowOf(event); window_ && from != 0 && from != SDL_GetWindowID(window_.get())) {
-            if (tooltipPainter_ && from == SDL_GetWindowID(tooltip_.get()) && event.type == SDL_WINDOWEVENT &&
-                event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        if (window_ && from != 0 && from != SDL_GetWindowID(window_.get())) {
+            if (tooltipPainter_ && from == SDL_GetWindowID(tooltip_.get()) && exposed)
                 tooltipPainter_->Repeat();
             continue;
         }
@@ -199,7 +229,11 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
     }
 }
 
-void SdlBackend::SetCursor(Cursor cursor) { SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get()); }
+void SdlBackend::SetCursor(Cursor cursor)
+{
+    cursor_ = cursor;
+    SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get());
+}
 
 void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
 {
@@ -246,22 +280,84 @@ void SdlBackend::HideTooltip()
         waylandTips_->Hide();
 }
 
-void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
+void SdlBackend::OpenBox(const std::string& title, Frame frame)
 {
-    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    {
-        const SignalsDuringBox endAtOnce;
-        // A signal that came just before has queued its Quit: the program is ending, and a box would keep it.
-        SDL_PumpEvents();
-        if (SDL_HasEvent(SDL_QUIT) || SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_.get()) != 0)
-            EchoMessage(title, text, kind);
+    CloseBox();
+    if (frame.IsEmpty())
+        return;
+    boxSignals_ = std::make_unique<SignalsDuringBox>();
+    const EnlargedFrame enlarged(frame, scale_);
+    const Frame picture = enlarged.AsFrame();
+    ScreenArea mainWindow;
+    if (window_) {
+        SDL_GetWindowPosition(window_.get(), &mainWindow.Left, &mainWindow.Top);
+        SDL_GetWindowSize(window_.get(), &mainWindow.Width, &mainWindow.Height);
     }
-    // The box is modal: presses and keys that reached the window while it was open were not meant for it.
-    // Releases still come, so that no control stays pressed.
-    SDL_PumpEvents();
-    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
-    SDL_FlushEvent(SDL_MOUSEWHEEL);
-    SDL_FlushEvent(SDL_KEYDOWN);
+    const ScreenPoint place = PlaceBox(picture.Width, picture.Height, window_ ? &mainWindow : nullptr, UsableArea());
+    // On X11 the title is given by MakeDialog.
+    box_.reset(SDL_CreateWindow(IsX11() ? "" : title.c_str(), place.X, place.Y, picture.Width, picture.Height,
+                                SDL_WINDOW_HIDDEN | RendererFlags()));
+    if (!box_)
+        ThrowSdlError("Cannot show the message");
+    boxPainter_ = std::make_unique<SdlWindowPainter>(box_.get(), !IsX11());
+    // A transient of the main window (WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland), which window
+    // managers keep in front of it; where the system has no such thing the box is a window of its own.
+    if (window_)
+        SDL_SetWindowModalFor(box_.get(), window_.get());
+    MakeDialog(box_.get(), title);
+    // SDL has one pointer shape for all its windows: the box shows the arrow, and the window gets its own back
+    // when the box closes.
+    SDL_SetCursor(cursors_[static_cast<std::size_t>(Cursor::Arrow)].get());
+    CentreWithItsFrame(box_.get());
+    SDL_ShowWindow(box_.get());
+    if (IsX11())
+        KeepWithinWorkArea(box_.get());
+    else
+        FixWaylandSize(box_.get(), picture.Width, picture.Height);
+    FocusBox();
+    boxPainter_->Draw(picture);
+}
+
+void SdlBackend::FocusBox()
+{
+    SDL_RaiseWindow(box_.get());
+    // Window managers may refuse a program's own request for the focus (SDL_RaiseWindow's); a dialog of the
+    // program that has the focus may give it to another of its windows.
+    if (IsX11())
+        SDL_SetWindowInputFocus(box_.get());
+}
+
+void SdlBackend::PresentBox(Frame frame)
+{
+    if (box_ && !frame.IsEmpty())
+        boxPainter_->Draw(EnlargedFrame(frame, scale_).AsFrame());
+}
+
+void SdlBackend::CloseBox()
+{
+    // Without a window manager the keyboard would go to no window once the box has gone.
+    if (box_ && window_ && SDL_GetKeyboardFocus() == box_.get())
+        SDL_SetWindowInputFocus(window_.get());
+    if (box_)
+        SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor_)].get());
+    boxPainter_.reset();
+    box_.reset();
+    boxSignals_.reset();
+}
+
+ScreenArea SdlBackend::UsableArea()
+{
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_.get())) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        ThrowSdlError("Cannot read the screen's size");
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+ScreenArea SdlBackend::WorkArea()
+{
+    const ScreenArea usable = UsableArea();
+    return {usable.Left / scale_, usable.Top / scale_, usable.Width / scale_, usable.Height / scale_};
 }
 
 ScreenSize SdlBackend::Screen()

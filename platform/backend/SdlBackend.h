@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/Backend.h"
 #include "platform/backend/SdlWindowPainter.h"
+#include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/WaylandTips.h"
 
 #include <array>
@@ -28,10 +29,19 @@ public:
     void SetCursor(Cursor cursor) override;
     void ShowTooltip(int clientX, int clientY, Frame frame) override;
     void HideTooltip() override;
-    void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
+    void OpenBox(const std::string& title, Frame frame) override;
+    void PresentBox(Frame frame) override;
+    void CloseBox() override;
+    int Scale() override { return scale_; }
+    ScreenArea WorkArea() override;
     ScreenSize Screen() override;
 
 private:
+    // The work area of the main window's screen (the first screen's without one), in the screen's pixels.
+    ScreenArea UsableArea();
+    // Brings the box to the front with the keyboard's focus.
+    void FocusBox();
+
     // SDL's video, started before and stopped after every handle below.
     struct Video {
         Video();
@@ -50,12 +60,17 @@ private:
     Video video_;
     int scale_ = 1;  // window pixels a client pixel, each way
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
+    Cursor cursor_ = Cursor::Arrow;        // the window's, as last set
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window on X11, none while no tip shows
     std::unique_ptr<WaylandTips> waylandTips_;            // the window's tips on Wayland, made for the first one
+    std::unique_ptr<SDL_Window, WindowDeleter> box_;      // the message box's window while one is open
     // Each goes before its window.
     std::unique_ptr<SdlWindowPainter> windowPainter_;
     std::unique_ptr<SdlWindowPainter> tooltipPainter_;
+    std::unique_ptr<SdlWindowPainter> boxPainter_;
+    std::unique_ptr<SignalsDuringBox> boxSignals_;  // while the box is open
+    bool quitAfterBox_ = false;                     // a Quit from outside closed the box and is still due
 };
 
 }  // namespace backend

@@ -65,6 +65,13 @@ Key TranslateKey(SDL_Keycode key)
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_ESCAPE:
+        return Key::Escape;
     default:
         return Key::Other;
     }

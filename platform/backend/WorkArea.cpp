@@ -12,4 +12,13 @@ int TopWithinWorkArea(int top, int height, const ScreenArea& workArea)
     return std::min(top, std::max(workArea.Top, workArea.Bottom() - height));
 }
 
+int KeepInside(int wanted, int length, int low, int high) { return std::max(low, std::min(wanted, high - length)); }
+
+ScreenPoint PlaceBox(int width, int height, const ScreenArea* over, const ScreenArea& workArea)
+{
+    const ScreenArea& centre = over != nullptr ? *over : workArea;
+    return {KeepInside(centre.Left + (centre.Width - width) / 2, width, workArea.Left, workArea.Right()),
+            KeepInside(centre.Top + (centre.Height - height) / 2, height, workArea.Top, workArea.Bottom())};
+}
+
 }  // namespace backend

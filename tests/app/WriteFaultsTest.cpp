@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/pulvane_c.h"
+#include "platform/vcl/controls/Application.h"
 #include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
@@ -74,6 +75,8 @@ TEST_F(WriteFaults, AFailedWriteIsReportedAndLeavesTheOldWallpaperAndTheWindowAs
         EXPECT_TRUE(glowna->obrazki->Enabled());
         EXPECT_EQ(glowna->Cursor(), crDefault);
         EXPECT_FALSE(glowna->Closing());
+        EXPECT_EQ(Application->ExitCode, 1) << "a run without a screen says that it made no wallpaper";
+        Application->ExitCode = 0;
         fs::current_path(ProgramFolder());
     }
 }

@@ -17,7 +17,7 @@ inline void PrintTo(const Event& event, std::ostream* out)
 {
     *out << "{kind " << static_cast<int>(event.Kind) << " at " << event.X << "," << event.Y << " button "
          << event.Button << " clicks " << event.Clicks << " wheel " << event.WheelSteps << " key "
-         << static_cast<int>(event.Pressed) << "}";
+         << static_cast<int>(event.Pressed) << (event.InBox ? " in the box" : "") << "}";
 }
 
 }  // namespace backend

@@ -131,12 +131,12 @@ TEST_F(HeadlessBackendTest, KeepsACopyOfTheLastFrame)
     EXPECT_EQ(headless.FramesPresented(), 3);
 }
 
-TEST_F(HeadlessBackendTest, MessageBoxesAreKeptInOrderAndWrittenToStandardError)
+TEST_F(HeadlessBackendTest, MessageBoxesAreKeptInOrderAndWriteNothing)
 {
     testing::internal::CaptureStderr();
     headless.ShowMessageBox("Pulvane", "Nie można zapisać pliku.", MessageKind::Error);
     headless.ShowMessageBox("Pulvane 1.1", "Zapisano", MessageKind::Information);
-    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the application writes the log, once";
 
     ASSERT_EQ(headless.Messages().size(), 2u);
     EXPECT_EQ(headless.Messages()[0].Title, "Pulvane");
@@ -145,7 +145,64 @@ TEST_F(HeadlessBackendTest, MessageBoxesAreKeptInOrderAndWrittenToStandardError)
     EXPECT_EQ(headless.Messages()[1].Title, "Pulvane 1.1");
     EXPECT_EQ(headless.Messages()[1].Text, "Zapisano");
     EXPECT_EQ(headless.Messages()[1].Kind, MessageKind::Information);
-    EXPECT_EQ(written, "[error] Pulvane: Nie można zapisać pliku.\n[information] Pulvane 1.1: Zapisano\n");
+}
+
+// Without a screen no one can answer a box, so it is told Quit at once; only input meant for it comes while it
+// is open, and the script goes on for the window once it is closed.
+TEST_F(HeadlessBackendTest, OpenBoxTakesOnlyItsOwnInputAndClosesAtOnceWithoutIt)
+{
+    const std::vector<std::uint32_t> pixels(6, 0x123456);
+    const Event forWindow{.Kind = Event::Type::MouseDown, .X = 4, .Y = 5};
+    headless.PushEvent(forWindow, Clock::NowMs() + 500);
+    headless.OpenBox("Pulvane", Frame{pixels.data(), 3, 2});
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), (Event{.Kind = Event::Type::Quit, .InBox = true}));
+    headless.CloseBox();
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), forWindow);
+
+    const Event key{.Kind = Event::Type::KeyDown, .Pressed = backend::Key::Enter, .InBox = true};
+    headless.PushEvent(key, Clock::NowMs() + 2000);
+    const std::int64_t openedMs = Clock::NowMs();
+    headless.OpenBox("Pulvane", Frame{pixels.data(), 3, 2});
+    EXPECT_EQ(headless.WaitEvent(std::nullopt), key);
+    EXPECT_EQ(Clock::NowMs(), openedMs + 2000);
+    ASSERT_EQ(headless.Boxes().size(), 2u);
+    EXPECT_TRUE(headless.Boxes()[1].Open);
+    headless.CloseBox();
+    EXPECT_FALSE(headless.Boxes()[1].Open);
+}
+
+// The box is centred over the window, or over the work area where there is none, and kept within the area; its
+// frame is kept as the screen would show it, enlarged by the scale, and the work area is given in frame pixels.
+TEST_F(HeadlessBackendTest, BoxIsPlacedOverTheWindowWithinTheWorkAreaAndEnlargedByTheScale)
+{
+    headless.SetScreen({1280, 800});
+    headless.SetWorkArea({0, 30, 1280, 740});
+    const std::vector<std::uint32_t> pixels{1, 2, 3, 4, 5, 6};
+    headless.OpenBox("Pulvane", Frame{pixels.data(), 3, 2});
+    EXPECT_EQ(headless.Boxes().back().Left, (1280 - 3) / 2);
+    EXPECT_EQ(headless.Boxes().back().Top, 30 + (740 - 2) / 2);
+
+    headless.OpenWindow("Pulvane 1.1", 115, 216, Frame{});
+    headless.OpenBox("Pulvane", Frame{pixels.data(), 3, 2});
+    EXPECT_EQ(headless.Boxes().back().Left, headless.Window().Left + (115 - 3) / 2);
+    EXPECT_EQ(headless.Boxes().back().Top, headless.Window().Top + (216 - 2) / 2);
+    EXPECT_FALSE(headless.Boxes()[0].Open) << "a new box closes the one before";
+
+    const std::vector<std::uint32_t> wide(1000 * 2, 7);
+    headless.OpenBox("Pulvane", Frame{wide.data(), 1000, 2});
+    headless.SetScale(2);
+    EXPECT_EQ(headless.WorkArea(), (ScreenArea{0, 15, 640, 370}));
+    headless.OpenBox("Pulvane", Frame{wide.data(), 1000, 2});
+    EXPECT_EQ(headless.Boxes().back().Left, 0) << "a box wider than the area starts at its left";
+    EXPECT_EQ(headless.Boxes().back().Frame.Width, 2000);
+    EXPECT_EQ(headless.Boxes().back().Frame.Height, 4);
+
+    headless.OpenBox("Pulvane", Frame{pixels.data(), 3, 2});
+    const HeadlessBackend::KeptFrame& shown = headless.Boxes().back().Frame;
+    EXPECT_EQ(shown.At(0, 0), 1u);
+    EXPECT_EQ(shown.At(1, 1), 1u);
+    EXPECT_EQ(shown.At(2, 0), 2u);
+    EXPECT_EQ(shown.At(5, 3), 6u);
 }
 
 TEST_F(HeadlessBackendTest, RecordsTheWindowThroughOpenResizeAndClose)

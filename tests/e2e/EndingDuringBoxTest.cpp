@@ -23,8 +23,8 @@ class EndingDuringBox : public ProgramInPictureFolder {
 protected:
     X11Session display_{1280, 800};
 
-    // Whether a window with the program's title shows; xwininfo reads the UTF-8 titles of SDL's boxes, which
-    // xdotool does not match.
+    // Whether a window with the program's title shows; xwininfo reads UTF-8 titles, which xdotool does not
+    // match.
     static bool BoxShows()
     {
         return RunProgram({"xwininfo", "-root", "-children"}).Output.find("\"Pulvane\": (") != std::string::npos;
@@ -59,7 +59,6 @@ TEST_F(EndingDuringBox, SigtermWhileAMessageIsShownEndsTheProgramAtOnceAndWrites
 
     ASSERT_NE(status, -1) << "still running ten seconds after SIGTERM";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
-    // SDL shows the box from a process of its own, which goes too.
     EXPECT_TRUE(WaitFor([] { return !BoxShows(); }, 10)) << "the box stayed";
     EXPECT_EQ(WrittenFiles(), before);
     std::ifstream kept(folder_.PathOf(".config/pulvane/user.reg"));

@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/vcl/graphics/Bitmap.h"
+#include "tests/e2e/CapturedRun.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"
 
@@ -69,6 +73,25 @@ TEST_F(HeadlessRuns, WithNoHomeAndNoXdgFoldersTheProgramStillComposesAndExits)
         fs::remove_all(settings);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
     ExpectOneWholeWallpaper();
+}
+
+// No one sees a box without a display: what it says goes to standard error once, in the log's form, and a
+// wallpaper that could not be written makes the run end with status 1. A folder where the wallpaper should be
+// cannot be replaced by a file, whoever runs the program.
+TEST_F(HeadlessRuns, AWallpaperThatCannotBeWrittenIsLoggedOnceAndEndsTheRunWithStatusOne)
+{
+    fs::create_directory(folder_.PathOf("tapeta.bmp"));
+    folder_.Write("broken.jpg", {'n', 'o'});
+    const CapturedRun run = RunCapturing(Program(), folder_.Path(), WithoutSession({"HOME=" + folder_.Path()}));
+    EXPECT_EQ(run.ExitCode, 1) << run.Errors;
+    std::vector<std::string> lines;
+    std::istringstream errors(run.Errors);
+    for (std::string line; std::getline(errors, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u) << run.Errors;
+    EXPECT_EQ(lines[0], "pulvane: broken.jpg: Not a JPEG file: starts with 0x6e 0x6f.");
+    EXPECT_TRUE(lines[1].starts_with("pulvane: ") && lines[1].find("tapeta.bmp") != std::string::npos) << lines[1];
+    EXPECT_TRUE(fs::is_directory(folder_.PathOf("tapeta.bmp")));
 }
 
 TEST_F(HeadlessRuns, TwoStartedAtOnceBothFinishWithOneWholeWallpaperAndTheSettingsKept)

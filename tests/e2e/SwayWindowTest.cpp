@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "catalogue/Catalogue.h"
+#include "platform/vcl/controls/MessageForm.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/MainWindowDriver.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
@@ -271,23 +272,9 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlShowsItsTipBelowItUntilItLeave
     EXPECT_EQ(program.WaitForExit(1), -1) << "the program ended";
 }
 
-// How many pixels of the rectangle of the screenshot are light, as a dialog's face is; -1 where it does not
-// fit.
-int LightPixels(const PngPixels& shot, const SwaySession::Window& area)
-{
-    if (area.Left < 0 || area.Top < 0 || area.Left + area.Width > shot.Width || area.Top + area.Height > shot.Height)
-        return -1;
-    int count = 0;
-    for (int y = area.Top; y < area.Top + area.Height; ++y)
-        for (int x = area.Left; x < area.Left + area.Width; ++x) {
-            const std::uint32_t pixel = shot.Pixels[static_cast<std::size_t>(y) * shot.Width + x];
-            count += (pixel >> 16 & 0xFF) > 0xD0 && (pixel >> 8 & 0xFF) > 0xD0 && (pixel & 0xFF) > 0xD0;
-        }
-    return count;
-}
-
-// A picture that cannot be read: its message shows in a box over the window, which zenity draws on Wayland.
-// The box holds the program until it is closed, by its button or by a session that ends.
+// A picture that cannot be read: its message shows in a box over the window, a second window of the program's
+// own, which sway floats at its fixed size. The box holds the program until it is closed, by its button or by
+// a session that ends.
 struct BoxEnding {
     const char* Name;
     bool ByButton;  // else by SIGTERM
@@ -299,8 +286,6 @@ class SwayMessageBox : public SwayWindow, public testing::WithParamInterface<Box
 
 TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
 {
-    if (!CanRun("zenity"))
-        GTEST_SKIP() << "needs zenity";
     KeepOnly("dunes.jpg");
     folder_.Write("broken.jpg", {'n', 'o'});
     const pid_t process = Start();
@@ -310,23 +295,33 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
     std::optional<SwaySession::Window> box = WaitForWindow(title);
     ASSERT_TRUE(box) << "no message box";
     EXPECT_EQ(box->Kind, "floating_con");
-    // The box is drawn once zenity has its first frame; its face is light, the output behind it black. Until
-    // then sway may still know it at another size, so its place is asked anew.
-    int light = -1;
+    // The box as the program lays it out for the output, which is the work area here, and draws it.
+    TMessageForm form(title, "Not a JPEG file: starts with 0x6e 0x6f.", ClassicLook::MessageIcon::Error,
+                      {0, 0, screenWidth, screenHeight});
+    const TBitmap& drawing = form.Render();
+    // The box shows once the program has given it its first frame. Until then sway may still know it at
+    // another size, so its place is asked anew.
+    int far = -1;
     const auto drawn = [&] {
         box = session_->FindWindow(title);
-        return box && (light = LightPixels(session_->Shoot(), *box)) > box->Width * box->Height / 2;
+        return box && (far = PixelsFarFrom(session_->Shoot(), box->Left, box->Top, drawing)) == 0;
     };
-    ASSERT_TRUE(WaitFor(drawn, 30)) << light << " light pixels in the box";
+    ASSERT_TRUE(WaitFor(drawn, 30)) << far << " pixels of the box differ from its drawing";
+    EXPECT_EQ(std::pair(box->Width, box->Height), std::pair(form.Width(), form.Height()));
+    const std::optional<SwaySession::Window> window = session_->FindWindow("Pulvane 1.1");
+    ASSERT_TRUE(window) << "no main window";
+    EXPECT_TRUE(box->Left < window->Left + window->Width && window->Left < box->Left + box->Width &&
+                box->Top < window->Top + window->Height && window->Top < box->Top + box->Height)
+        << "the box is not over the window";
 
     if (GetParam().ByButton) {
-        // Its one button, "OK", sits in the box's bottom right corner. As on the window, a click that comes
-        // too early goes nowhere, so it is given again until the box goes.
+        // Its one button, "OK", sits at the bottom in the middle. As on the window, a click that comes too
+        // early goes nowhere, so it is given again until the box goes.
         const auto gone = [&] { return !(box = session_->FindWindow(title)); };
         std::string clicked;
         for (int attempt = 0; attempt < 10 && !gone(); ++attempt) {
-            const int x = box->Left + box->Width - 40;
-            const int y = box->Top + box->Height - 24;
+            const int x = box->Left + form.OK->Left() + form.OK->Width() / 2;
+            const int y = box->Top + form.OK->Top() + form.OK->Height() / 2;
             clicked += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             session_->ClickAt(x, y);
             WaitFor(gone, 3);
@@ -342,7 +337,6 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
         const int status = program.WaitForExit(10);
         ASSERT_NE(status, -1) << "still running ten seconds after SIGTERM";
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
-        // zenity, which shows the box, goes with the program.
         EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 10)) << "the box stayed";
         EXPECT_FALSE(fs::exists(folder_.PathOf("tapeta.bmp")));
     }

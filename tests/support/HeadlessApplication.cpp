@@ -8,6 +8,7 @@ HeadlessApplication::HeadlessApplication(std::unique_ptr<backend::HeadlessBacken
     : backend_(backend.get())
 {
     Application->SetBackend(std::move(backend));
+    Application->ExitCode = 0;
 }
 
 HeadlessApplication::~HeadlessApplication() { Application->SetBackend(nullptr); }

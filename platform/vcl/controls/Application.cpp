@@ -5,6 +5,7 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "MessageForm.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/base/Clock.h"
 #include "platform/vcl/registry/RegistryKey.h"
@@ -28,6 +29,20 @@ backend::Frame FrameOf(const TBitmap& bitmap)
 }
 
 TMouseButton ButtonOf(int button) { return button == 3 ? mbRight : button == 2 ? mbMiddle : mbLeft; }
+
+// Hands an event of the mouse to a form's dispatcher; false for any other event.
+bool DispatchMouse(TInputDispatcher& input, const backend::Event& event)
+{
+    using Type = backend::Event::Type;
+    switch (event.Kind) {
+    case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); return true;
+    case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); return true;
+    case Type::MouseMove: input.MouseMove(event.X, event.Y); return true;
+    case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); return true;
+    case Type::MouseLeave: input.MouseLeave(); return true;
+    default: return false;
+    }
+}
 
 std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 {
@@ -147,22 +162,23 @@ void TApplication::DestroyMainForm()
 
 void TApplication::HandleEvent(const backend::Event& event)
 {
+    // Input that was meant for a box that has gone.
+    if (event.InBox)
+        return;
     TForm& form = *mainForm_;
     TInputDispatcher& input = form.Dispatcher();
     using Type = backend::Event::Type;
     Guarded([&] {
+        if (DispatchMouse(input, event))
+            return;
         switch (event.Kind) {
         case Type::Quit: form.Close(); break;
-        case Type::MouseDown: input.MouseDown(ButtonOf(event.Button), event.Clicks, event.X, event.Y); break;
-        case Type::MouseUp: input.MouseUp(ButtonOf(event.Button), event.X, event.Y); break;
-        case Type::MouseMove: input.MouseMove(event.X, event.Y); break;
-        case Type::MouseWheel: input.MouseWheel(event.WheelSteps, event.X, event.Y); break;
-        case Type::MouseLeave: input.MouseLeave(); break;
         case Type::KeyDown:
             if (const auto key = NavigationKeyOf(event.Pressed))
                 input.KeyDown(*key);
             break;
         case Type::Expose: form.MarkForPaint(); break;
+        default: break;
         }
     });
     TrackHint(event);
@@ -239,15 +255,12 @@ AnsiString WithFullStop(AnsiString text)
 
 void TApplication::ShowException(const Exception& error)
 {
-    const AnsiString text = WithFullStop(error.Message);
-    Backend().ShowMessageBox(Title, text, backend::MessageKind::Error);
+    ShowMessageBox(Title, WithFullStop(error.Message), backend::MessageKind::Error);
 }
 
 void TApplication::ShowException(const Exception& error, const AnsiString& subject)
 {
-    const AnsiString text = WithFullStop(error.Message);
-    LogLine(subject + ": " + text);
-    Backend().ShowMessageBox(Title + " - " + subject, text, backend::MessageKind::Error);
+    ShowMessageBox(Title + " - " + subject, WithFullStop(error.Message), backend::MessageKind::Error, subject);
 }
 
 void TApplication::ShowException(const std::exception& error)
@@ -257,11 +270,55 @@ void TApplication::ShowException(const std::exception& error)
     ShowException(Exception(outOfMemory ? "Out of memory" : error.what()));
 }
 
+namespace {
+
+bool ClosesBox(backend::Key key)
+{
+    return key == backend::Key::Enter || key == backend::Key::Space || key == backend::Key::Escape;
+}
+
+}  // namespace
+
+void TApplication::ShowMessageBox(const AnsiString& title, const AnsiString& text, backend::MessageKind kind,
+                                  const AnsiString& logged)
+{
+    LogLine(logged.empty() ? text : logged + ": " + text);
+    backend::Backend& window = Backend();
+    window.ShowMessageBox(title, text, kind);
+    TMessageForm box(title, text,
+                     kind == backend::MessageKind::Error ? ClassicLook::MessageIcon::Error
+                                                         : ClassicLook::MessageIcon::Information,
+                     window.WorkArea());
+    window.HideTooltip();
+    hints_.Cancel();
+    window.OpenBox(box.Caption(), FrameOf(box.Render()));
+    using Type = backend::Event::Type;
+    while (!box.Closing()) {
+        const std::optional<backend::Event> event = window.WaitEvent(std::nullopt);
+        if (!event || event->Kind == Type::Quit)
+            break;
+        if (!event->InBox) {
+            // The main window takes no input while the box is open, but a button held on it when the box came
+            // is let go, so that no control stays pressed.
+            if (event->Kind == Type::MouseUp && mainForm_)
+                HandleEvent(*event);
+            continue;
+        }
+        if (event->Kind == Type::KeyDown && ClosesBox(event->Pressed))
+            box.Close();
+        else
+            DispatchMouse(box.Dispatcher(), *event);
+        if (box.NeedsPaint() && !box.Closing())
+            window.PresentBox(FrameOf(box.Render()));
+    }
+    window.CloseBox();
+}
+
 void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
 
 void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
 
 void ShowMessage(const AnsiString& text)
 {
-    Application->Backend().ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
+    Application->ShowMessageBox(Application->Title, text, backend::MessageKind::Information);
 }

@@ -18,6 +18,8 @@ public:
     ~TApplication();
 
     AnsiString Title = "Pulvane";
+    // The status the program ends with.
+    int ExitCode = 0;
 
     // Opens the display the environment names, so that one that cannot be opened ends the program before
     // anything is shown or written; throws Exception naming it and the reason.
@@ -48,6 +50,11 @@ public:
     void ShowException(const Exception& error, const AnsiString& subject);
     // Any other error that reaches the loop is shown the same way, with its own text.
     void ShowException(const std::exception& error);
+    // The modal message box: its text also goes to standard error as a line of the program's log, `logged`
+    // before it where given. While it is open the main form takes no input and no timer fires; Enter, Space,
+    // Escape, its close box and its OK button close it.
+    void ShowMessageBox(const AnsiString& title, const AnsiString& text, backend::MessageKind kind,
+                        const AnsiString& logged = {});
 
     // The window the forms are shown in: the program's window (backend::ProgramWindow).
     backend::Backend& Backend();

@@ -1,8 +1,8 @@
 #include "Buttons.h"
 
-TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner) {}
+TSpeedButton::TSpeedButton(TComponent* owner) : TPressableButton(owner) {}
 
-void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void TPressableButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft)
         Change(pressed_, true);
@@ -10,13 +10,13 @@ void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 // Dragged off the button it springs up, and comes down again when the pointer returns.
-void TSpeedButton::MouseMove(TShiftState shift, int x, int y)
+void TPressableButton::MouseMove(TShiftState shift, int x, int y)
 {
     if (shift & ssLeft)
         Change(pressed_, Rect(0, 0, Width(), Height()).Contains(x, y));
 }
 
-void TSpeedButton::MouseUp(TMouseButton button, TShiftState, int, int)
+void TPressableButton::MouseUp(TMouseButton button, TShiftState, int, int)
 {
     if (button == mbLeft)
         Change(pressed_, false);

@@ -278,6 +278,30 @@ void DrawCaption(TCanvas& canvas, int x, int y, const AnsiString& text, const TF
     });
 }
 
+void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font,
+                    bool pressed, bool isDefault)
+{
+    TRect face = rect;
+    // A pressed button is flat inside a ring of shadow, the default button's dark frame round that.
+    const auto ring = [&](TColor color) {
+        canvas.Pen = {color, psSolid};
+        canvas.Brush.Style = bsClear;
+        canvas.Rectangle(face.Left, face.Top, face.Right, face.Bottom);
+        face = Inset(face, 1);
+    };
+    if (isDefault)
+        ring(DarkShadow);
+    if (pressed)
+        ring(Shadow);
+    else
+        face = DrawBevel(canvas, face, Bevel::Raised);
+    Fill(canvas, face, Face);
+    canvas.Font = font;
+    const int shift = pressed ? 1 : 0;
+    DrawCaption(canvas, rect.Left + (rect.Width() - canvas.TextWidth(caption)) / 2 + shift,
+                rect.Top + (rect.Height() - canvas.TextHeight(caption)) / 2 + shift, caption, font, true);
+}
+
 void DrawTooltip(TBitmap& tip, const AnsiString& text, const TFont& font)
 {
     TCanvas& canvas = *tip.Canvas();

@@ -26,7 +26,10 @@ enum class Bevel {
     Etched,       // a group box's frame: two rings
 };
 
+enum class MessageIcon { Error, Information };
+
 constexpr int CheckBoxSize = 13;
+constexpr int MessageIconSize = 32;
 constexpr int RadioButtonSize = 12;
 
 // Draws the bevel along the inside of the rectangle and returns the rectangle inside it.
@@ -58,6 +61,15 @@ void DrawGlyph(TCanvas& canvas, int x, int y, const TBitmap& glyph, bool enabled
 // One line of text in the font, its cell's top-left corner at (x, y), over what is there; disabled text is
 // embossed in grey.
 void DrawCaption(TCanvas& canvas, int x, int y, const AnsiString& text, const TFont& font, bool enabled);
+
+// A message box's icon, MessageIconSize pixels square, with its top-left corner at (x, y): a red disc with a
+// white cross for an error, a white one with a blue "i" for information.
+void DrawMessageIcon(TCanvas& canvas, int x, int y, MessageIcon icon);
+
+// A push button filling the rectangle with its caption centred: raised, sunken while pressed; the default
+// button has a dark frame round it.
+void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font,
+                    bool pressed, bool isDefault);
 
 // Makes the bitmap a hint's tip and draws it: the text in the font, in the tooltip colours, on a pale
 // ground with a little room around it, in a thin black frame.

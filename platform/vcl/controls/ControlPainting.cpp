@@ -8,6 +8,7 @@
 
 #include "platform/vcl/graphics/Bitmap.h"
 #include "ClassicLook.h"
+#include "TextWrap.h"
 
 namespace {
 
@@ -55,11 +56,25 @@ private:
 
 }  // namespace
 
-// Labels draw their one line of text; word wrapping is not needed for the program's one-line captions.
 void TLabel::Paint(TCanvas& canvas)
 {
     FillBackground(canvas, *this);
-    ClassicLook::DrawCaption(canvas, 0, 0, Caption(), Font(), EnabledInTree());
+    if (!WordWrap) {
+        ClassicLook::DrawCaption(canvas, 0, 0, Caption(), Font(), EnabledInTree());
+        return;
+    }
+    canvas.Font = Font();
+    const int lineHeight = canvas.TextHeight(Caption());
+    int y = 0;
+    for (const AnsiString& line : WrapText(Caption(), Font(), Width())) {
+        ClassicLook::DrawCaption(canvas, 0, y, line, Font(), EnabledInTree());
+        y += lineHeight;
+    }
+}
+
+void TButton::Paint(TCanvas& canvas)
+{
+    ClassicLook::DrawPushButton(canvas, Bounds(*this), Caption(), Font(), Pressed(), Default);
 }
 
 void TCheckBox::Paint(TCanvas& canvas)

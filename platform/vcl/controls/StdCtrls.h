@@ -1,7 +1,9 @@
 #pragma once
+#include "Buttons.h"
 #include "Controls.h"
 
-// A line of text; the program's link label is blue and underlined.
+// A line of text; the program's link label is blue and underlined. With WordWrap the text is broken into
+// lines at spaces to fit the label's width.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
@@ -46,5 +48,13 @@ public:
 class TGroupBox : public TWinControl {
 public:
     explicit TGroupBox(TComponent* owner);
+    void Paint(TCanvas& canvas) override;
+};
+
+// A push button with its caption; the default one, which Enter presses, has a dark frame.
+class TButton : public TPressableButton {
+public:
+    explicit TButton(TComponent* owner) : TPressableButton(owner) {}
+    bool Default = false;
     void Paint(TCanvas& canvas) override;
 };

@@ -56,6 +56,7 @@ void GrowthWatch::Watch(const std::string& display, unsigned long window, int gr
         if (!row || before != grownHeight || HeightOf(x, window) != grownHeight)
             continue;
         ++seen_.Grown;
+        ++grownLooks_;
         for (unsigned column = 0; column < width; ++column)
             if ((XGetPixel(row.get(), static_cast<int>(column), 0) & 0xFFFFFF) != expected_[column]) {
                 ++seen_.Stale;

@@ -27,6 +27,8 @@ public:
     GrowthWatch& operator=(const GrowthWatch&) = delete;
 
     Seen Stop();
+    // How many looks so far found the window at its grown height, read while it watches.
+    int GrownLooks() const { return grownLooks_; }
 
 private:
     void Watch(const std::string& display, unsigned long window, int grownHeight, Point rowStart);
@@ -34,5 +36,6 @@ private:
     const std::vector<std::uint32_t> expected_;
     std::atomic<bool> stop_ = false;
     Seen seen_;
+    std::atomic<int> grownLooks_ = 0;
     std::thread watcher_;
 };

@@ -11,16 +11,15 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitFor.h"
 #include "tests/support/WindowBox.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -109,7 +108,7 @@ protected:
     void OpenShown()
     {
         window_->OpenWindow(caption, clientWidth, clientHeight, Frame{icon_.Pixels.data(), 32, 32});
-        ASSERT_TRUE(WaitFor(Event::Type::Expose));
+        ASSERT_TRUE(WaitForEvent(Event::Type::Expose));
         windowId_ = FindWindow();
         ASSERT_FALSE(windowId_.empty()) << "no window with the caption";
         ASSERT_EQ(windowId_.find('\n'), std::string::npos) << "more than one window with the caption";
@@ -131,7 +130,7 @@ protected:
         return {};
     }
 
-    bool WaitFor(Event::Type kind)
+    bool WaitForEvent(Event::Type kind)
     {
         const std::int64_t deadline = Clock::NowMs() + patienceMs;
         while (const std::optional<Event> event = window_->WaitEvent(deadline))
@@ -140,8 +139,9 @@ protected:
         return false;
     }
 
-    // The next events but for pointer motion and requests to draw again.
-    std::vector<Event> NextInput(std::size_t count)
+    // The next events but for pointer motion and requests to draw again (and the pointer leaving a window,
+    // where `leaving` is false).
+    std::vector<Event> NextInput(std::size_t count, bool leaving = true)
     {
         std::vector<Event> input;
         const std::int64_t deadline = Clock::NowMs() + patienceMs;
@@ -149,7 +149,8 @@ protected:
             const std::optional<Event> event = window_->WaitEvent(deadline);
             if (!event)
                 break;
-            if (event->Kind != Event::Type::MouseMove && event->Kind != Event::Type::Expose)
+            if (event->Kind != Event::Type::MouseMove && event->Kind != Event::Type::Expose &&
+                (leaving || event->Kind != Event::Type::MouseLeave))
                 input.push_back(*event);
         }
         return input;
@@ -283,11 +284,13 @@ TEST_F(SdlWindowTest, GrowingShowsTheNewFrameInTheNewPartAtOnce)
     const auto rowStart = tall.Pixels.begin() + row * clientWidth;
     GrowthWatch watch(display_->Name(), std::stoul(windowId_), grownHeight, {centredLeft, centredTop + row},
                       std::vector<std::uint32_t>(rowStart, rowStart + clientWidth));
+    // Each round the watch looks at the grown window at least once before it shrinks again.
     for (int round = 0; round < 5; ++round) {
+        const int looked = watch.GrownLooks();
         window_->ResizeClient(tall.AsFrame());
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_TRUE(WaitFor([&] { return watch.GrownLooks() > looked; }, 5)) << "round " << round;
         window_->ResizeClient(picture.AsFrame());
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_TRUE(WaitFor([&] { return ClientBox(windowId_).Height == clientHeight; }, 5)) << "round " << round;
     }
     const GrowthWatch::Seen seen = watch.Stop();
     EXPECT_GT(seen.Grown, 0) << "the window was never seen grown";
@@ -371,34 +374,66 @@ TEST_F(SdlWindowTest, TipShowsBesideThePointerInAWindowOfItsOwn)
     EXPECT_EQ(NextInput(1), std::vector<Event>{KeyDown(Key::Up)});
 }
 
-TEST_F(SdlWindowTest, MessageBoxIsAModalDialogOverTheWindow)
+Event InBox(Event event)
+{
+    event.InBox = true;
+    return event;
+}
+
+// The box is a dialog of its own over the window, a transient of it, and takes the keys; the window's input
+// still comes, for the application to set aside.
+TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShown());
-    const std::string title = "Błąd zapisu";
-    std::string boxProperties;
-    // The user finds the box, clicks the window beside it, and presses Enter in the box.
-    std::thread user([&] {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const std::string box = FindMessageBox(title);
-            if (box.empty()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                continue;
-            }
-            boxProperties = RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE"}).Output;
-            RunProgram({"xdotool", "mousemove", screenX, screenY, "click", "1"});
-            RunProgram({"xdotool", "key", "--window", box, "Return"});
-            return;
-        }
-    });
-    window_->ShowMessageBox(title, "Nie można zapisać pliku „tapeta.bmp”.", backend::MessageKind::Error);
-    user.join();
+    const std::string title = "Błąd zapisu – tapeta.bmp";
+    const TestPicture picture(120, 90);  // wider than the window
+    window_->SetCursor(backend::Cursor::AppStart);
+    SDL_Cursor* const busy = SDL_GetCursor();
+    window_->OpenBox(title, picture.AsFrame());
+    EXPECT_NE(SDL_GetCursor(), busy) << "the box shows the busy pointer";
+    std::string box;
+    ASSERT_TRUE(WaitFor([&] { return !(box = FindMessageBox(title)).empty(); }, 5)) << "no box with the title";
 
+    const WindowBox overWindow{centredLeft + (clientWidth - picture.Width) / 2,
+                               centredTop + (clientHeight - picture.Height) / 2, picture.Width, picture.Height};
+    EXPECT_EQ(ClientBox(box), overWindow);
+    // The backend draws the box again when it is uncovered, while it waits for events.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            window_->WaitEvent(Clock::NowMs());
+            return ScreenPixels(overWindow) == picture.Pixels;
+        },
+        5));
+    const std::string boxProperties = RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE",
+                                                  "WM_NORMAL_HINTS"}).Output;
     std::ostringstream parent;
     parent << "window id # 0x" << std::hex << std::stoul(windowId_);
     EXPECT_NE(boxProperties.find(parent.str()), std::string::npos) << boxProperties;
     EXPECT_NE(boxProperties.find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos) << boxProperties;
-    // The press never reaches the window; its release does, so that no control stays pressed.
-    EXPECT_EQ(NextInput(1), std::vector<Event>{Mouse(up, 1, 1)});
+    EXPECT_NE(boxProperties.find("maximum size: 120 by 90"), std::string::npos) << boxProperties;
+
+    Run({"xdotool", "mousemove", screenX, screenY, "click", "1"});
+    EXPECT_EQ(NextInput(2, false), (std::vector<Event>{Mouse(down, 1, 1), Mouse(up, 1, 1)}));
+    Run({"xdotool", "key", "--window", box, "Return", "space", "Escape"});
+    EXPECT_EQ(NextInput(3, false), (std::vector<Event>{InBox(KeyDown(Key::Enter)), InBox(KeyDown(Key::Space)),
+                                                InBox(KeyDown(Key::Escape))}));
+    const WindowBox boxOnScreen = ClientBox(box);
+    Run({"xdotool", "mousemove", std::to_string(boxOnScreen.Left + 10), std::to_string(boxOnScreen.Top + 20),
+         "click", "1"});
+    // SDL counts this click on from the one in the window; the box takes every press alike.
+    const std::vector<Event> boxClick = NextInput(2, false);
+    ASSERT_EQ(boxClick.size(), 2u);
+    for (const auto& [event, kind] : {std::pair{boxClick[0], down}, std::pair{boxClick[1], up}}) {
+        EXPECT_EQ(event.Kind, kind);
+        EXPECT_EQ(std::pair(event.X, event.Y), std::pair(10, 20));
+        EXPECT_TRUE(event.InBox);
+    }
+
+    window_->CloseBox();
+    EXPECT_EQ(SDL_GetCursor(), busy) << "the window did not get its pointer back";
+    EXPECT_TRUE(WaitFor([&] { return FindMessageBox(title).empty(); }, 5));
+    Run({"xdotool", "mousemove", screenX, screenY, "key", "Up"});
+    EXPECT_EQ(NextInput(1, false), std::vector<Event>{KeyDown(Key::Up)}) << "the window has the keys again";
 }
 
 // Where the desktop asks for a 2x screen, the window is twice as large each way and the program never knows.
@@ -444,6 +479,37 @@ TEST_F(EnlargedSdlWindowTest, TakesInputAndPlacesTipsInClientPixels)
 }
 
 // KDE and XFCE say it in the X resources, among others.
+// The box is enlarged as the window is, its work area given in client pixels, and its input comes in them.
+TEST_F(EnlargedSdlWindowTest, ShowsTheBoxAtTheWindowsScale)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    EXPECT_EQ(window_->Scale(), 2);
+    EXPECT_EQ(window_->WorkArea(), (backend::ScreenArea{0, 0, VirtualDisplay::Width / 2, VirtualDisplay::Height / 2}));
+    const TestPicture picture(60, 40);
+    const std::string title = "Pulvane - obraz.jpg";
+    window_->OpenBox(title, picture.AsFrame());
+    std::string box;
+    ASSERT_TRUE(WaitFor([&] { return !(box = FindMessageBox(title)).empty(); }, 5)) << "no box with the title";
+    const WindowBox shown = ClientBox(box);
+    EXPECT_EQ(shown.Width, 120);
+    EXPECT_EQ(shown.Height, 80);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            window_->WaitEvent(Clock::NowMs());
+            return ScreenPixels(shown) == Enlarged(picture, 2);
+        },
+        5));
+    // At once after the move, which may give the box the focus: the click is taken all the same.
+    Run({"xdotool", "mousemove", std::to_string(shown.Left + 2 * 25 + 1), std::to_string(shown.Top + 2 * 30 + 1),
+         "click", "1"});
+    const std::vector<Event> click = NextInput(2, false);
+    ASSERT_EQ(click.size(), 2u);
+    EXPECT_EQ(click[0].Kind, down);
+    EXPECT_EQ(std::pair(click[0].X, click[0].Y), std::pair(25, 30));
+    EXPECT_TRUE(click[0].InBox);
+    window_->CloseBox();
+}
+
 class XftDpiSdlWindowTest : public SdlWindowTest {
 protected:
     XftDpiSdlWindowTest() { xResources_ = "Xft.antialias:\t1\nXft.dpi:\t288\nXft.hinting:\t1\n"; }
