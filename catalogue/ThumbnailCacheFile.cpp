@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::string_view Magic = "Pulvane thumbnails\n";
-constexpr std::uint32_t Version = 1;
+constexpr std::uint32_t Version = 2;
 constexpr int Width = Obrazek::ThumbnailWidth;
 constexpr int Height = Obrazek::ThumbnailHeight;
 constexpr std::size_t PixelBytes = std::size_t{Width} * Height * 3;

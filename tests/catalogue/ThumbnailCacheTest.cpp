@@ -201,15 +201,25 @@ TEST_F(ThumbnailCache, DamagedForeignOrOutdatedDataIsIgnoredAndReplaced)
         {"cut in the middle", [](const std::string& file, const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"cut to nothing", [](const std::string& file, const std::string&) { fs::resize_file(file, 0); }},
         {"a byte of the last pixels flipped", flip(100)},
-        {"a byte of the last checksum flipped", flip(3)},
         {"a byte of the header flipped", [](const std::string& file, const std::string&) {
              Bytes bytes = ReadFileBytes(file);
              bytes[5] ^= 0x20;
              WriteFileBytes(file, bytes);
          }},
-        {"another version's", [&](const std::string& file, const std::string& folder) {
+        {"a byte of the last checksum flipped", flip(3)},
+        {"the top bits of two words eight bytes apart flipped", [](const std::string& file, const std::string&) {
+             Bytes bytes = ReadFileBytes(file);
+             bytes[bytes.size() - 200] ^= 0x80;
+             bytes[bytes.size() - 192] ^= 0x80;
+             WriteFileBytes(file, bytes);
+         }},
+        {"the previous version's", [&](const std::string& file, const std::string& folder) {
              ForgeRedCache(folder, names);
-             WriteVersion(file, folder, 2);
+             WriteVersion(file, folder, 1);
+         }},
+        {"a later version's", [&](const std::string& file, const std::string& folder) {
+             ForgeRedCache(folder, names);
+             WriteVersion(file, folder, 1000);
          }},
         {"another folder's, of the same files", [&](const std::string&, const std::string&) {
              for (const auto& entry : fs::directory_iterator(folder_.Path()))
@@ -296,26 +306,27 @@ TEST_F(ThumbnailCache, ACacheThatCannotBeUsedLeavesTheStartAsWithoutOne)
     EXPECT_TRUE(fs::is_empty(small.PathOf("pulvane"))) << "nothing half-written is left";
 }
 
-TEST_F(ThumbnailCache, OnlyTemporariesLeftLongAgoAreCleared)
+// Whatever their age: only a copy of the program that finds no other writing in the folder clears.
+TEST_F(ThumbnailCache, TheTemporariesOfCacheFilesAreClearedAndNoOtherFile)
 {
     fs::create_directories(CacheFolder());
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.tmp-Fresh1", ".0123456789abcdef.thumbnails.backup",
-                                           "0123456789abcdef.thumbnails.tmp-Ab12Cd", "notes.tmp-Ab12Cd",
-                                           "wallpaper-Ab12Cd.png"};
-    for (const std::string& name : kept) {
+    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.backup", "0123456789abcdef.thumbnails.tmp-Ab12Cd",
+                                           "notes.tmp-Ab12Cd", ".notes.tmp-Ab12Cd", ".0123456789abcdef.thumbnails.tmp-Ab12C",
+                                           ".0123456789ABCDEF.thumbnails.tmp-Ab12Cd", "wallpaper-Ab12Cd.png"};
+    const std::vector<std::string> left = {".0123456789abcdef.thumbnails.tmp-Ab12Cd",
+                                           ".fedcba9876543210.thumbnails.tmp-Fresh1"};
+    for (const std::string& name : kept)
         WriteFileBytes(fs::path(CacheFolder()) / name, {1});
-        if (name != kept.front())
-            fs::last_write_time(fs::path(CacheFolder()) / name, old);
-    }
-    const std::string left = ".0123456789abcdef.thumbnails.tmp-Ab12Cd";
-    WriteFileBytes(fs::path(CacheFolder()) / left, {1});
-    fs::last_write_time(fs::path(CacheFolder()) / left, old);
+    for (const std::string& name : left)
+        WriteFileBytes(fs::path(CacheFolder()) / name, {1});
+    fs::last_write_time(fs::path(CacheFolder()) / left.front(), old);
     folder_.Write("a.jpg", MakeJpeg({.Width = 16, .Height = 16}));
     StartWithCache(CacheFolder());
     for (const std::string& name : kept)
         EXPECT_TRUE(fs::exists(fs::path(CacheFolder()) / name)) << name;
-    EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / left));
+    for (const std::string& name : left)
+        EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / name)) << name;
 }
 
 TEST(ThumbnailCacheLocation, IsPulvaneInTheUsersCacheFolder)
