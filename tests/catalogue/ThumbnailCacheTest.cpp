@@ -2,7 +2,6 @@
 // same messages in the same order as decoding everything, whatever state the cache is in.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
+#include "tests/support/RunProgram.h"
 #include "platform/base/OpenedFile.h"
 
 namespace {
@@ -263,15 +263,9 @@ TEST_F(ThumbnailCache, ProgramsStartingTogetherLeaveAWholeCache)
             fs::remove_all(CacheFolder());
         std::vector<pid_t> children;
         for (int child = 0; child < 3; ++child)
-            if (const pid_t pid = fork(); pid == 0)
-                _exit(StartWithCache(CacheFolder()) == decoded ? 0 : 1);
-            else
-                children.push_back(pid);
-        for (const pid_t pid : children) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
-        }
+            children.push_back(StartInChild([&] { return StartWithCache(CacheFolder()) == decoded ? 0 : 1; }));
+        for (const pid_t pid : children)
+            EXPECT_TRUE(ExitedWell(WaitForExit(pid, 120))) << "round " << round;
         const CacheFile kept = ReadCache(CacheFileName(), Folder());
         EXPECT_TRUE(kept.Whole) << "round " << round;
         EXPECT_EQ(kept.Names.size(), decoded.Thumbnails.size()) << "round " << round;
