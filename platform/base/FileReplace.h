@@ -57,7 +57,7 @@ void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStrea
 // Replaces the file with the bytes given.
 void ReplaceFileContents(const AnsiString& fileName, std::string_view contents, ReplaceOptions options = {});
 
-// Whether the name is that of a temporary a replacement of a file named `fileName` makes (bare names both).
+// Whether `name` is the name of a temporary that a replacement of the file `fileName` makes (both bare names).
 bool IsTemporaryNameOf(std::string_view name, std::string_view fileName);
 
 // Removes the temporaries that replacements of the file left behind when they were killed, and no other

@@ -86,8 +86,8 @@ TEST_P(KilledWriter, LeavesAWholeFileAtMostOneTemporaryAndTheUsersFilesAsTheyWer
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWriter, KilledWriter, testing::ValuesIn(AllWriters()),
-                         [](const testing::TestParamInfo<Writer>& info) {
-                             std::string name = FileOf(info.param).WriterName;
+                         [](const testing::TestParamInfo<Writer>& writer) {
+                             std::string name = FileOf(writer.param).WriterName;
                              std::erase(name, '-');
                              return name;
                          });

@@ -43,7 +43,7 @@ struct CacheBytes {
 
 using MadePicture = DecodedPicture (*)();
 
-// One record a picture, named by its place.
+// One record for each picture, named by its place in the file.
 CacheBytes Write(const std::vector<MadePicture>& pictures)
 {
     CacheBytes cache;

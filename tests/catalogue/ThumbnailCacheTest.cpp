@@ -106,7 +106,7 @@ TEST_F(ThumbnailCache, StartsWithAndWithoutItShowTheSame)
     EXPECT_TRUE(kept.Whole);
     EXPECT_EQ(kept.Names.size(), 9u) << "the broken pictures' messages are kept too";
     EXPECT_EQ(StartWithCache(CacheFolder()), decoded) << "second start";
-    EXPECT_LE(fs::file_size(CacheFileName()), 9u * 16384) << "at most 16 KB a picture";
+    EXPECT_LE(fs::file_size(CacheFileName()), 9u * 16384) << "at most 16 KB per picture";
 }
 
 TEST_F(ThumbnailCache, APictureChangedSinceItWasKeptIsDecodedAgain)

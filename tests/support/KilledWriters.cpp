@@ -34,7 +34,7 @@ void WriteSettings(const fs::path& folder, int version)
     HiveFile(folder / FileOf(Writer::Settings).Target).Update([&](RegistryHive& hive) {
         const AnsiString key = "Software\\Morvik\\Pulvane";
         hive.Set(key, "Version", {.Type = rdInteger, .Integer = version, .String = {}});
-        hive.Set(key, "Filler", {.Type = rdString, .Integer = 0, .String = AnsiString(SettingsFiller, 'a' + version)});
+        hive.Set(key, "Filler", {.Type = rdString, .Integer = 0, .String = AnsiString(SettingsFiller, static_cast<char>('a' + version))});
     });
 }
 

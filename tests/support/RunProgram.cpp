@@ -83,6 +83,40 @@ void SignalWithItsGroup(pid_t process, int signal)
         kill(process, signal);
 }
 
+// A program's arguments and environment, made ready before any descriptor that only it must get is opened: a
+// fork elsewhere in the test (SDL's message box makes one) copies what is open at that moment, and the fewer
+// steps between opening and closing, the rarer that is.
+struct Command {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Environment;
+    bool OwnGroup = false;
+};
+
+Command Prepare(const std::vector<std::string>& arguments, const StartOptions& options)
+{
+    Command command{arguments, EnvironmentWith(options.Environment), options.OwnGroup};
+    command.Arguments.front() = FoundOn(VariableOf(command.Environment, "PATH"), arguments.front());
+    // setpriv asks the kernel to end the program with the test, then becomes the program in the same process.
+    if (options.OwnGroup)
+        command.Arguments.insert(command.Arguments.begin(), {"/usr/bin/setpriv", "--pdeathsig", "TERM", "--"});
+    return command;
+}
+
+pid_t Spawn(Command command, const SpawnActions& actions)
+{
+    SpawnAttributes attributes;
+    if (command.OwnGroup) {
+        posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(attributes.Get(), 0);
+    }
+    std::vector<char*> arguments = Pointers(command.Arguments);
+    std::vector<char*> environment = Pointers(command.Environment);
+    pid_t child = -1;
+    if (posix_spawn(&child, arguments[0], actions.Get(), attributes.Get(), arguments.data(), environment.data()) != 0)
+        return -1;
+    return child;
+}
+
 }  // namespace
 
 SpawnActions::SpawnActions() { posix_spawn_file_actions_init(&actions_); }
@@ -122,24 +156,7 @@ SpawnActions& SpawnActions::InFolder(const std::string& folder)
 
 pid_t StartProgram(const std::vector<std::string>& arguments, const SpawnActions& actions, const StartOptions& options)
 {
-    std::vector<std::string> environment = EnvironmentWith(options.Environment);
-    std::vector<std::string> argv = arguments;
-    argv.front() = FoundOn(VariableOf(environment, "PATH"), argv.front());
-    // setpriv asks the kernel to end the program with the test, then becomes the program in the same process.
-    if (options.OwnGroup)
-        argv.insert(argv.begin(), {"/usr/bin/setpriv", "--pdeathsig", "TERM", "--"});
-    SpawnAttributes attributes;
-    if (options.OwnGroup) {
-        posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(attributes.Get(), 0);
-    }
-    std::vector<char*> argumentPointers = Pointers(argv);
-    std::vector<char*> environmentPointers = Pointers(environment);
-    pid_t child = -1;
-    if (posix_spawn(&child, argumentPointers[0], actions.Get(), attributes.Get(), argumentPointers.data(),
-                    environmentPointers.data()) != 0)
-        return -1;
-    return child;
+    return Spawn(Prepare(arguments, options), actions);
 }
 
 pid_t StartInChild(const std::function<int()>& body)
@@ -184,12 +201,13 @@ void Kill(pid_t process)
 
 ProgramResult RunProgram(const std::vector<std::string>& arguments)
 {
+    Command command = Prepare(arguments, {});
+    SpawnActions actions;
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         return {};
-    SpawnActions actions;
     actions.Copy(output[1], STDOUT_FILENO);
-    const pid_t child = StartProgram(arguments, actions);
+    const pid_t child = Spawn(std::move(command), actions);
     close(output[1]);
 
     ProgramResult result;
