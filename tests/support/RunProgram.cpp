@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/base/FileDescriptor.h"
 #include "tests/support/WaitFor.h"
 
 extern char** environ;
@@ -83,40 +85,6 @@ void SignalWithItsGroup(pid_t process, int signal)
         kill(process, signal);
 }
 
-// A program's arguments and environment, made ready before any descriptor that only it must get is opened: a
-// fork elsewhere in the test (SDL's message box makes one) copies what is open at that moment, and the fewer
-// steps between opening and closing, the rarer that is.
-struct Command {
-    std::vector<std::string> Arguments;
-    std::vector<std::string> Environment;
-    bool OwnGroup = false;
-};
-
-Command Prepare(const std::vector<std::string>& arguments, const StartOptions& options)
-{
-    Command command{arguments, EnvironmentWith(options.Environment), options.OwnGroup};
-    command.Arguments.front() = FoundOn(VariableOf(command.Environment, "PATH"), arguments.front());
-    // setpriv asks the kernel to end the program with the test, then becomes the program in the same process.
-    if (options.OwnGroup)
-        command.Arguments.insert(command.Arguments.begin(), {"/usr/bin/setpriv", "--pdeathsig", "TERM", "--"});
-    return command;
-}
-
-pid_t Spawn(Command command, const SpawnActions& actions)
-{
-    SpawnAttributes attributes;
-    if (command.OwnGroup) {
-        posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(attributes.Get(), 0);
-    }
-    std::vector<char*> arguments = Pointers(command.Arguments);
-    std::vector<char*> environment = Pointers(command.Environment);
-    pid_t child = -1;
-    if (posix_spawn(&child, arguments[0], actions.Get(), attributes.Get(), arguments.data(), environment.data()) != 0)
-        return -1;
-    return child;
-}
-
 }  // namespace
 
 SpawnActions::SpawnActions() { posix_spawn_file_actions_init(&actions_); }
@@ -156,7 +124,24 @@ SpawnActions& SpawnActions::InFolder(const std::string& folder)
 
 pid_t StartProgram(const std::vector<std::string>& arguments, const SpawnActions& actions, const StartOptions& options)
 {
-    return Spawn(Prepare(arguments, options), actions);
+    std::vector<std::string> environment = EnvironmentWith(options.Environment);
+    std::vector<std::string> command = arguments;
+    command.front() = FoundOn(VariableOf(environment, "PATH"), arguments.front());
+    // setpriv asks the kernel to end the program with the test, then becomes the program in the same process.
+    if (options.OwnGroup)
+        command.insert(command.begin(), {"/usr/bin/setpriv", "--pdeathsig", "TERM", "--"});
+    SpawnAttributes attributes;
+    if (options.OwnGroup) {
+        posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(attributes.Get(), 0);
+    }
+    std::vector<char*> commandPointers = Pointers(command);
+    std::vector<char*> environmentPointers = Pointers(environment);
+    pid_t child = -1;
+    if (posix_spawn(&child, commandPointers[0], actions.Get(), attributes.Get(), commandPointers.data(),
+                    environmentPointers.data()) != 0)
+        return -1;
+    return child;
 }
 
 pid_t StartInChild(const std::function<int()>& body)
@@ -199,28 +184,27 @@ void Kill(pid_t process)
     waitpid(process, nullptr, 0);
 }
 
+// The output goes to a file in memory, not a pipe: a copy of the test made by a fork elsewhere in it (SDL's
+// message box makes one) would keep a pipe's end open, and the run would wait for it for ever.
 ProgramResult RunProgram(const std::vector<std::string>& arguments)
 {
-    Command command = Prepare(arguments, {});
-    SpawnActions actions;
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
+    const FileDescriptor output(memfd_create("program-output", MFD_CLOEXEC));
+    if (!output.IsOpen())
         return {};
-    actions.Copy(output[1], STDOUT_FILENO);
-    const pid_t child = Spawn(std::move(command), actions);
-    close(output[1]);
-
-    ProgramResult result;
-    char buffer[4096];
-    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
-        result.Output.append(buffer, static_cast<std::size_t>(got));
-    close(output[0]);
+    SpawnActions actions;
+    actions.Copy(output.Get(), STDOUT_FILENO);
+    const pid_t child = StartProgram(arguments, actions);
     if (child < 0)
         return {};
     int status = 0;
     waitpid(child, &status, 0);
+
+    ProgramResult result;
     if (WIFEXITED(status))
         result.ExitCode = WEXITSTATUS(status);
+    char buffer[65536];
+    for (ssize_t got; (got = pread(output.Get(), buffer, sizeof buffer, static_cast<off_t>(result.Output.size()))) > 0;)
+        result.Output.append(buffer, static_cast<std::size_t>(got));
     return result;
 }
 
