@@ -1,8 +1,7 @@
 #pragma once
 #include "platform/base/SysUtils.h"
 
-// The store keeps a path with every backslash doubled, as the system's own tools write it; on Linux a
-// backslash is a character of a file name, so a path is stored with each one doubled and read back with
-// each pair made one again.
+// The store keeps a path with every backslash doubled. On Linux a backslash is a character of a file name, so a
+// path goes into the store with each one doubled and comes out with each pair made one again.
 AnsiString StoredFormOfPath(const AnsiString& path);
 AnsiString PathOfStoredForm(const AnsiString& stored);
