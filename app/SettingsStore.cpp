@@ -4,6 +4,7 @@
 
 #include "app/pulvane_c.h"
 #include "platform/vcl/controls/Application.h"
+#include "platform/vcl/registry/StoredPath.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ private:
     std::unique_ptr<TRegistry> accessor_ = std::make_unique<TRegistry>();
     TRegistry*& field_;
 };
-
-AnsiString WithBackslashesDoubled(const AnsiString& path)
-{
-    AnsiString doubled;
-    for (const char c : path) {
-        doubled += c;
-        if (c == '\\')
-            doubled += c;
-    }
-    return doubled;
-}
 
 }  // namespace
 
@@ -79,7 +69,7 @@ bool Tglowna::AutoRunExists()
 
 void Tglowna::WriteAutoRun(const AnsiString& path)
 {
-    const AnsiString data = WithBackslashesDoubled(path);
+    const AnsiString data = StoredFormOfPath(path);
     const StoreAccess registry(Registry, HKEY_LOCAL_MACHINE);
     bool written = false;
     try {

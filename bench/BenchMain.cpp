@@ -18,6 +18,7 @@
 #include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
 #include "bench/CopyBench.h"
+#include "bench/ChecksumBench.h"
 #include "bench/LargeFolder.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
@@ -305,6 +306,7 @@ int RunBench(const BenchOptions& options)
     std::fprintf(stderr, "the change...\n");
     AddChangeRows(rows, picture24, runs);
     AddCalendarRows(rows, options.Quick ? 11 : 31);
+    rows.push_back(ChecksumRow(runs));
     std::fprintf(stderr, "the large folder (made once)...\n");
     const fs::path large = LargeFolder(options.Work);
     const fs::path largeCache = options.Work / "cache-large-memory";

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr std::string_view Magic = "Pulvane thumbnails\n";
-// Raised whenever the thumbnails change, so that the caches of older versions are made afresh (3: JPEG
-// thumbnails stand upright by their EXIF orientation).
+// Raised whenever the thumbnails or the records' form change, so that the caches of older versions are made
+// afresh (3: JPEG thumbnails stand upright by their EXIF orientation, and each record's checksum is XXH3).
 constexpr std::uint32_t Version = 3;
 constexpr int Width = Obrazek::ThumbnailWidth;
 constexpr int Height = Obrazek::ThumbnailHeight;

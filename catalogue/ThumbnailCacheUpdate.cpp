@@ -1,10 +1,10 @@
 #include "catalogue/ThumbnailCacheUpdate.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "catalogue/ThumbnailCacheLocation.h"
@@ -13,17 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view TemporaryMarker = ".tmp-";
-constexpr std::string_view TemporaryRandomPart = "XXXXXX";
-
-// ".NAME.thumbnails.tmp-" and six characters: the name mkstemp gives a temporary of this file.
-bool IsLeftTemporaryName(std::string_view name)
+// Sixteen hexadecimal digits and the extension: the name ThumbnailCacheFile gives a cache file.
+bool IsCacheFileName(std::string_view name)
 {
-    const std::size_t tail = ThumbnailCacheExtension.size() + TemporaryMarker.size() + TemporaryRandomPart.size();
-    if (name.size() <= 1 + tail || !name.starts_with('.'))
-        return false;
-    const std::string_view ending = name.substr(name.size() - tail, tail - TemporaryRandomPart.size());
-    return ending.starts_with(ThumbnailCacheExtension) && ending.ends_with(TemporaryMarker);
+    constexpr std::size_t digits = 16;
+    return name.size() == digits + ThumbnailCacheExtension.size() && name.ends_with(ThumbnailCacheExtension) &&
+           std::all_of(name.begin(), name.begin() + digits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // The folder of the cache file, made when it is missing, for the user alone: thumbnails show the pictures.
@@ -38,27 +34,24 @@ bool MakeFolderOf(const AnsiString& file)
 }  // namespace
 
 ThumbnailCacheUpdate::ThumbnailCacheUpdate(const AnsiString& cacheFile, const AnsiString& pictureFolder)
-    : cacheFile_(cacheFile)
 {
     if (!MakeFolderOf(cacheFile))
         return;
-    const fs::path path(cacheFile);
-    AnsiString temporary = (path.parent_path() / ("." + path.filename().string())).string();
-    temporary.append(TemporaryMarker).append(TemporaryRandomPart);
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return;
-    temporary_ = temporary;
-    file_.reset(fdopen(descriptor, "wb"));
-    if (!file_) {
-        close(descriptor);
+    try {
+        replacement_.emplace(cacheFile);
+        FileDescriptor temporary = replacement_->OpenTemporary();
+        file_.reset(fdopen(temporary.Get(), "wb"));
+        if (!file_) {
+            Discard();
+            return;
+        }
+        temporary.Release();
+    } catch (const Exception&) {
         Discard();
         return;
     }
     writer_.emplace(file_.get(), pictureFolder);
 }
-
-ThumbnailCacheUpdate::~ThumbnailCacheUpdate() { Discard(); }
 
 void ThumbnailCacheUpdate::Add(std::string_view name, const PictureIdentity& identity, const DecodedPicture& picture)
 {
@@ -73,8 +66,12 @@ void ThumbnailCacheUpdate::Commit()
     const bool written = writer_->Good() && std::fflush(file_.get()) == 0;
     const bool closed = std::fclose(file_.release()) == 0;
     writer_.reset();
-    if (written && closed && std::rename(temporary_.c_str(), cacheFile_.c_str()) == 0)
-        temporary_.clear();
+    if (written && closed) {
+        try {
+            replacement_->Commit();
+        } catch (const Exception&) {
+        }
+    }
     Discard();
 }
 
@@ -82,20 +79,7 @@ void ThumbnailCacheUpdate::Discard()
 {
     writer_.reset();
     file_.reset();
-    if (!temporary_.empty())
-        unlink(temporary_.c_str());
-    temporary_.clear();
+    replacement_.reset();
 }
 
-void ClearLeftTemporaries(const AnsiString& cacheFolder)
-{
-    std::error_code error;
-    const auto stale = fs::file_time_type::clock::now() - std::chrono::minutes(10);
-    for (const fs::directory_entry& entry : fs::directory_iterator(cacheFolder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!IsLeftTemporaryName(name) || !entry.is_regular_file(error))
-            continue;
-        if (const auto written = entry.last_write_time(error); !error && written < stale)
-            fs::remove(entry.path(), error);
-    }
-}
+void ClearLeftTemporaries(const AnsiString& cacheFolder) { ClearLeftTemporaries(fs::path(cacheFolder), IsCacheFileName); }

@@ -1,24 +1,21 @@
 #pragma once
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "catalogue/PictureIdentity.h"
 #include "catalogue/ThumbnailCacheFile.h"
+#include "platform/base/FileReplace.h"
 #include "platform/base/OpenedFile.h"
 
-// Writes a picture folder's cache file afresh, entry by entry while the catalogue is built, into a temporary
-// beside it (".NAME.tmp-XXXXXX") that replaces it only on Commit, after the last entry: a reader sees the old
-// file or the new one, whole, and two programs writing at once leave one of theirs. Dropped without Commit,
-// or failing anywhere, the temporary goes and the old file stays. Nothing here is ever reported: a cache that
-// cannot be made or written leaves the program as it is without one.
+// Writes a picture folder's cache file afresh, entry by entry while the catalogue is built, through the base's
+// file replacement: a reader sees the old file or the new one, whole, and two programs writing at once leave
+// one of theirs. Dropped without Commit, or failing anywhere, the temporary goes and the old file stays.
+// Nothing here is ever reported: a cache that cannot be made or written leaves the program as it is without
+// one.
 class ThumbnailCacheUpdate {
 public:
     ThumbnailCacheUpdate(const AnsiString& cacheFile, const AnsiString& pictureFolder);
-    ~ThumbnailCacheUpdate();
-    ThumbnailCacheUpdate(const ThumbnailCacheUpdate&) = delete;
-    ThumbnailCacheUpdate& operator=(const ThumbnailCacheUpdate&) = delete;
 
     void Add(std::string_view name, const PictureIdentity& identity, const DecodedPicture& picture);
     void Commit();
@@ -26,12 +23,11 @@ public:
 private:
     void Discard();
 
-    AnsiString cacheFile_;
-    AnsiString temporary_;
+    std::optional<FileReplacement> replacement_;
     OpenedFile file_;
     std::optional<ThumbnailCacheWriter> writer_;
 };
 
-// Removes the temporaries that writers killed on the way left in the cache folder: only names of the
-// temporaries' pattern, and only those untouched for ten minutes, so that a writer at work keeps its own.
+// Removes the temporaries that writers killed on the way left in the cache folder, whatever their age, when no
+// other copy of the program is writing there: only the temporaries of cache files, no other name.
 void ClearLeftTemporaries(const AnsiString& cacheFolder);

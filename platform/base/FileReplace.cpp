@@ -1,6 +1,7 @@
-#include "FileReplace.h"
+#include "platform/base/FileReplace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "FileDescriptor.h"
 
 namespace {
 
@@ -19,10 +18,12 @@ constexpr std::string_view TemporaryMarker = ".tmp-";
 constexpr std::string_view UniqueLetters = "XXXXXX";
 
 // The temporary's name with the letters that make it unique still to be chosen.
-std::string TemporaryPattern(const fs::path& fileName)
+std::string TemporaryPattern(std::string_view fileName)
 {
-    return "." + fileName.filename().string() + std::string(TemporaryMarker) + std::string(UniqueLetters);
+    return "." + std::string(fileName) + std::string(TemporaryMarker) + std::string(UniqueLetters);
 }
+
+fs::path FolderOf(const fs::path& fileName) { return fileName.has_parent_path() ? fileName.parent_path() : "."; }
 
 [[noreturn]] void CannotCreate(const AnsiString& fileName, int error)
 {
@@ -37,21 +38,45 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-// Errors name the file that is being replaced, not the temporary that stands in for it.
-void WriteDurably(const FileDescriptor& file, const AnsiString& fileName, std::string_view contents)
+bool Lock(const FileDescriptor& folder, int how)
+{
+    while (flock(folder.Get(), how) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// The folder opened to be locked: flock on the folder itself leaves no lock file beside the user's files.
+FileDescriptor OpenFolderLock(const fs::path& folder)
+{
+    return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Removes the left-overs of the folder that `isTemporary` names, regular files only.
+void RemoveMatching(const fs::path& folder, const std::function<bool(std::string_view name)>& isTemporary)
+{
+    std::error_code error;
+    for (const auto& file : fs::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (isTemporary(name) && file.is_regular_file(error) && !file.is_symlink(error))
+            fs::remove(file.path(), error);
+    }
+}
+
+void WriteAll(const FileDescriptor& file, const AnsiString& fileName, std::string_view contents)
 {
     for (std::size_t written = 0; written < contents.size();) {
         const ssize_t count = write(file.Get(), contents.data() + written, contents.size() - written);
         if (count < 0 && errno != EINTR)
-            CannotCreate(fileName, errno);
+            throw Exception(Format("Cannot write file \"%s\". %s", fileName.c_str(), std::strerror(errno)));
         written += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
     }
-    if (fsync(file.Get()) != 0)
-        CannotCreate(fileName, errno);
 }
 
-// Makes the temporary, hands it to the writer and puts it in the file's place.
-void Replace(const AnsiString& fileName, const std::function<void(FileDescriptor temporary)>& write)
+}  // namespace
+
+FileReplacement::FileReplacement(const AnsiString& fileName, ReplaceOptions options)
+    : fileName_(fileName), options_(options)
 {
     struct stat existing {};
     const bool exists = stat(fileName.c_str(), &existing) == 0;
@@ -59,46 +84,96 @@ void Replace(const AnsiString& fileName, const std::function<void(FileDescriptor
     if (exists && (existing.st_mode & S_IWUSR) == 0)
         CannotCreate(fileName, EACCES);
 
-    AnsiString temporary = (fs::path(fileName).parent_path() / TemporaryPattern(fileName)).string();
-    FileDescriptor descriptor(mkostemp(temporary.data(), O_CLOEXEC));
-    if (!descriptor.IsOpen())
-        CannotCreate(fileName, errno);
-    fchmod(descriptor.Get(), exists ? existing.st_mode & 07777 : NewFileMode());
-    try {
-        write(std::move(descriptor));
-        if (std::rename(temporary.c_str(), fileName.c_str()) != 0)
-            CannotCreate(fileName, errno);
-    } catch (...) {
-        std::remove(temporary.c_str());
-        throw;
+    const fs::path folder = FolderOf(fs::path(fileName));
+    if (options.CallerHoldsLock) {
+        RemoveLeftTemporaries(fs::path(fileName));
+    } else if (FileDescriptor lock = OpenFolderLock(folder); lock.IsOpen()) {
+        // Taken alone only to clear; the shared lock that follows keeps this temporary from another's clearing.
+        if (Lock(lock, LOCK_EX | LOCK_NB))
+            RemoveLeftTemporaries(fs::path(fileName));
+        if (Lock(lock, LOCK_SH))
+            folderLock_ = std::move(lock);
     }
+
+    temporary_ = (folder / TemporaryPattern(fs::path(fileName).filename().string())).string();
+    descriptor_ = FileDescriptor(mkostemp(temporary_.data(), O_CLOEXEC));
+    if (!descriptor_.IsOpen())
+        CannotCreate(fileName, errno);
+    fchmod(descriptor_.Get(), exists ? existing.st_mode & 07777 : NewFileMode());
 }
 
-}  // namespace
-
-void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStream& file)>& write)
+FileReplacement::~FileReplacement()
 {
-    Replace(fileName, [&](FileDescriptor temporary) {
-        TFileStream file(std::move(temporary), fileName);
-        write(file);
-        file.Close();
-    });
+    if (descriptor_.IsOpen())
+        std::remove(temporary_.c_str());
 }
 
-void ReplaceFileContents(const AnsiString& fileName, std::string_view contents)
+FileDescriptor FileReplacement::OpenTemporary() const
 {
-    Replace(fileName, [&](FileDescriptor temporary) { WriteDurably(temporary, fileName, contents); });
+    FileDescriptor copy(fcntl(descriptor_.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!copy.IsOpen())
+        CannotCreate(fileName_, errno);
+    return copy;
+}
+
+void FileReplacement::Commit()
+{
+    int error = 0;
+    if (options_.Flush && fsync(descriptor_.Get()) != 0)
+        error = errno;
+    else if (close(descriptor_.Release()) != 0)
+        error = errno;
+    else if (std::rename(temporary_.c_str(), fileName_.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return;
+    std::remove(temporary_.c_str());
+    descriptor_.Close();
+    throw Exception(Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(error)));
+}
+
+void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStream& file)>& write, ReplaceOptions options)
+{
+    FileReplacement replacement(fileName, options);
+    TFileStream file(replacement.OpenTemporary(), fileName);
+    write(file);
+    file.Close();
+    replacement.Commit();
+}
+
+void ReplaceFileContents(const AnsiString& fileName, std::string_view contents, ReplaceOptions options)
+{
+    FileReplacement replacement(fileName, options);
+    WriteAll(replacement.OpenTemporary(), fileName, contents);
+    replacement.Commit();
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view fileName)
+{
+    const std::string pattern = TemporaryPattern(fileName);
+    const std::string_view prefix = std::string_view(pattern).substr(0, pattern.size() - UniqueLetters.size());
+    return name.size() == pattern.size() && name.starts_with(prefix) &&
+           std::ranges::all_of(name.substr(prefix.size()), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
 void RemoveLeftTemporaries(const fs::path& fileName)
 {
-    const std::string pattern = TemporaryPattern(fileName);
-    const std::string_view prefix = std::string_view(pattern).substr(0, pattern.size() - UniqueLetters.size());
-    const fs::path folder = fileName.has_parent_path() ? fileName.parent_path() : fs::path(".");
-    std::error_code error;
-    for (const auto& file : fs::directory_iterator(folder, error)) {
-        const std::string name = file.path().filename().string();
-        if (name.size() == pattern.size() && name.starts_with(prefix))
-            fs::remove(file.path(), error);
-    }
+    const std::string target = fileName.filename().string();
+    RemoveMatching(FolderOf(fileName), [&](std::string_view name) { return IsTemporaryNameOf(name, target); });
+}
+
+void ClearLeftTemporaries(const fs::path& folder, const std::function<bool(std::string_view fileName)>& isTarget)
+{
+    const FileDescriptor lock = OpenFolderLock(folder);
+    if (!lock.IsOpen() || !Lock(lock, LOCK_EX | LOCK_NB))
+        return;
+    RemoveMatching(folder, [&](std::string_view name) {
+        // ".NAME.tmp-XXXXXX": the target's name lies between the dot and the marker.
+        if (name.size() < 1 + TemporaryMarker.size() + UniqueLetters.size() || !name.starts_with('.'))
+            return false;
+        const std::string_view target = name.substr(1, name.size() - 1 - TemporaryMarker.size() - UniqueLetters.size());
+        return isTarget(target) && IsTemporaryNameOf(name, target);
+    });
 }

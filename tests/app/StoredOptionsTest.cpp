@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "platform/win/ModuleFileName.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessMainWindow.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/UnprivilegedUser.h"
 
 namespace {
@@ -161,19 +161,17 @@ TEST_F(StoredOptions, AHiveTheUserMayNotReadIsLeftAloneAndEverySaveSaysSo)
     fs::permissions(store_.Hive(), fs::perms::owner_write);
     GiveToUnprivilegedUser(store_.Root());
     // Run as a user who is not root, for whom the permissions hold.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const pid_t child = StartInChild([this] {
         if (!BecomeUnprivilegedUser())
-            _exit(2);
+            return 2;
         Start();
         const bool defaults = Controls() == "run 0 scale 0 calendar 0 panel 0 highlight position PG size small names 0";
         glowna->BZapiszClick(glowna);
-        _exit(defaults && Messages() == std::vector<std::string>(5, "Error write register value") ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        return defaults && Messages() == std::vector<std::string>(5, "Error write register value") ? 0 : 1;
+    });
+    ASSERT_GE(child, 0);
+    const int status = WaitForExit(child, 60);
+    EXPECT_TRUE(ExitedWell(status)) << "wait status " << status;
     fs::permissions(store_.Hive(), fs::perms::owner_read);
     EXPECT_EQ(ReadText(store_.Hive()), hive);
     EXPECT_EQ(std::distance(fs::directory_iterator(store_.Hive().parent_path()), {}), 1) << "nothing is moved aside";

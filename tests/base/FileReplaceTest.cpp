@@ -1,5 +1,8 @@
 #include "platform/base/FileReplace.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +94,75 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
     RemoveLeftTemporaries("tapeta.bmp");
     fs::current_path(before);
     EXPECT_EQ(folder_.FileNames(), expected);
+}
+
+// Users' names beside the file, and temporaries of other files, which no replacement may remove.
+const std::vector<std::string> UsersNames = {"tapeta.bmp.backup",       "tapeta.bmp.old",         ".tapeta.bmp.tmp-1234567",
+                                             "tapeta.bmp.tmp-abc123",   ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123",
+                                             ".tapeta.bmp.tmp-ab_123", ".tapeta.bmp.tmp-abc12"};
+
+TEST_F(FileReplace, AReplacementClearsTheLeftOversOfItsFileWhateverTheirAgeAndNothingElse)
+{
+    for (const std::string& name : UsersNames)
+        folder_.Write(name, {2});
+    folder_.Write(".tapeta.bmp.tmp-Ab3x9Z", {3});
+    fs::last_write_time(folder_.PathOf(".tapeta.bmp.tmp-Ab3x9Z"), fs::file_time_type::clock::now());
+    folder_.Write(".tapeta.bmp.tmp-old000", {3});
+    fs::last_write_time(folder_.PathOf(".tapeta.bmp.tmp-old000"),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
+    Replace({1});
+    std::vector<std::string> expected = UsersNames;
+    expected.push_back("tapeta.bmp");
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder_.FileNames(), expected);
+    for (const std::string& name : UsersNames)
+        EXPECT_EQ(ReadFileBytes(folder_.PathOf(name)), Bytes{2}) << name;
+}
+
+// Another copy of the program may be writing its temporary: it holds the folder's lock, shared.
+TEST_F(FileReplace, LeftOversStayWhileAnotherReplacementInTheFolderIsUnderWay)
+{
+    folder_.Write(".tapeta.bmp.tmp-Left00", {3});
+    {
+        FileReplacement other(folder_.PathOf("kalendarz.bmp"));
+        Replace({1});
+        EXPECT_TRUE(fs::exists(folder_.PathOf(".tapeta.bmp.tmp-Left00")));
+        other.Commit();
+    }
+    Replace({2});
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"kalendarz.bmp", "tapeta.bmp"}));
+}
+
+TEST_F(FileReplace, ACallerHoldingTheLockOfEveryWriterHasItsLeftOversClearedUnderIt)
+{
+    const FileDescriptor lock(open(folder_.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(lock.Get(), LOCK_EX), 0);
+    folder_.Write(".user.reg.tmp-Left00", {3});
+    ReplaceFileContents(folder_.PathOf("user.reg"), "[Software]\n", {.Flush = true, .CallerHoldsLock = true});
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"user.reg"}));
+    EXPECT_EQ(FileText(folder_.PathOf("user.reg")), "[Software]\n");
+}
+
+// Every descriptor of the temporary is closed in a program the writer starts, which could keep it otherwise.
+TEST_F(FileReplace, TheTemporaryIsOpenCloseOnExecAndGoesWhenTheReplacementIsDropped)
+{
+    Replace({1});
+    {
+        FileReplacement replacement(file_);
+        const FileDescriptor stream = replacement.OpenTemporary();
+        int open = 0;
+        for (const auto& descriptor : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const fs::path target = fs::read_symlink(descriptor.path(), error);
+            if (error || !IsTemporaryNameOf(target.filename().string(), "tapeta.bmp"))
+                continue;
+            ++open;
+            EXPECT_NE(fcntl(std::stoi(descriptor.path().filename().string()), F_GETFD) & FD_CLOEXEC, 0) << target;
+        }
+        EXPECT_EQ(open, 2) << "the replacement's descriptor and the stream's";
+    }
+    EXPECT_EQ(folder_.FileNames(), (std::vector<std::string>{"tapeta.bmp"}));
+    EXPECT_EQ(ReadFileBytes(file_), Bytes{1});
 }
 
 TEST(FileReplaceOnAFullDisk, TheErrorNamesTheFileBeingReplacedAndNoTemporaryIsLeft)

@@ -2,7 +2,6 @@
 // same messages in the same order as decoding everything, whatever state the cache is in.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
+#include "tests/support/RunProgram.h"
 #include "platform/base/OpenedFile.h"
 
 namespace {
@@ -106,7 +106,7 @@ TEST_F(ThumbnailCache, StartsWithAndWithoutItShowTheSame)
     EXPECT_TRUE(kept.Whole);
     EXPECT_EQ(kept.Names.size(), 9u) << "the broken pictures' messages are kept too";
     EXPECT_EQ(StartWithCache(CacheFolder()), decoded) << "second start";
-    EXPECT_LE(fs::file_size(CacheFileName()), 9u * 16384) << "at most 16 KB a picture";
+    EXPECT_LE(fs::file_size(CacheFileName()), 9u * 16384) << "at most 16 KB per picture";
 }
 
 TEST_F(ThumbnailCache, APictureChangedSinceItWasKeptIsDecodedAgain)
@@ -201,15 +201,25 @@ TEST_F(ThumbnailCache, DamagedForeignOrOutdatedDataIsIgnoredAndReplaced)
         {"cut in the middle", [](const std::string& file, const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"cut to nothing", [](const std::string& file, const std::string&) { fs::resize_file(file, 0); }},
         {"a byte of the last pixels flipped", flip(100)},
-        {"a byte of the last checksum flipped", flip(3)},
         {"a byte of the header flipped", [](const std::string& file, const std::string&) {
              Bytes bytes = ReadFileBytes(file);
              bytes[5] ^= 0x20;
              WriteFileBytes(file, bytes);
          }},
-        {"another version's", [&](const std::string& file, const std::string& folder) {
+        {"a byte of the last checksum flipped", flip(3)},
+        {"the top bits of two words eight bytes apart flipped", [](const std::string& file, const std::string&) {
+             Bytes bytes = ReadFileBytes(file);
+             bytes[bytes.size() - 200] ^= 0x80;
+             bytes[bytes.size() - 192] ^= 0x80;
+             WriteFileBytes(file, bytes);
+         }},
+        {"the previous version's", [&](const std::string& file, const std::string& folder) {
              ForgeRedCache(folder, names);
-             WriteVersion(file, folder, 2);
+             WriteVersion(file, folder, 1);
+         }},
+        {"a later version's", [&](const std::string& file, const std::string& folder) {
+             ForgeRedCache(folder, names);
+             WriteVersion(file, folder, 1000);
          }},
         {"another folder's, of the same files", [&](const std::string&, const std::string&) {
              for (const auto& entry : fs::directory_iterator(folder_.Path()))
@@ -253,15 +263,9 @@ TEST_F(ThumbnailCache, ProgramsStartingTogetherLeaveAWholeCache)
             fs::remove_all(CacheFolder());
         std::vector<pid_t> children;
         for (int child = 0; child < 3; ++child)
-            if (const pid_t pid = fork(); pid == 0)
-                _exit(StartWithCache(CacheFolder()) == decoded ? 0 : 1);
-            else
-                children.push_back(pid);
-        for (const pid_t pid : children) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
-        }
+            children.push_back(StartInChild([&] { return StartWithCache(CacheFolder()) == decoded ? 0 : 1; }));
+        for (const pid_t pid : children)
+            EXPECT_TRUE(ExitedWell(WaitForExit(pid, 120))) << "round " << round;
         const CacheFile kept = ReadCache(CacheFileName(), Folder());
         EXPECT_TRUE(kept.Whole) << "round " << round;
         EXPECT_EQ(kept.Names.size(), decoded.Thumbnails.size()) << "round " << round;
@@ -296,26 +300,27 @@ TEST_F(ThumbnailCache, ACacheThatCannotBeUsedLeavesTheStartAsWithoutOne)
     EXPECT_TRUE(fs::is_empty(small.PathOf("pulvane"))) << "nothing half-written is left";
 }
 
-TEST_F(ThumbnailCache, OnlyTemporariesLeftLongAgoAreCleared)
+// Whatever their age: only a copy of the program that finds no other writing in the folder clears.
+TEST_F(ThumbnailCache, TheTemporariesOfCacheFilesAreClearedAndNoOtherFile)
 {
     fs::create_directories(CacheFolder());
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.tmp-Fresh1", ".0123456789abcdef.thumbnails.backup",
-                                           "0123456789abcdef.thumbnails.tmp-Ab12Cd", "notes.tmp-Ab12Cd",
-                                           "wallpaper-Ab12Cd.png"};
-    for (const std::string& name : kept) {
+    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.backup", "0123456789abcdef.thumbnails.tmp-Ab12Cd",
+                                           "notes.tmp-Ab12Cd", ".notes.tmp-Ab12Cd", ".0123456789abcdef.thumbnails.tmp-Ab12C",
+                                           ".0123456789ABCDEF.thumbnails.tmp-Ab12Cd", "wallpaper-Ab12Cd.png"};
+    const std::vector<std::string> left = {".0123456789abcdef.thumbnails.tmp-Ab12Cd",
+                                           ".fedcba9876543210.thumbnails.tmp-Fresh1"};
+    for (const std::string& name : kept)
         WriteFileBytes(fs::path(CacheFolder()) / name, {1});
-        if (name != kept.front())
-            fs::last_write_time(fs::path(CacheFolder()) / name, old);
-    }
-    const std::string left = ".0123456789abcdef.thumbnails.tmp-Ab12Cd";
-    WriteFileBytes(fs::path(CacheFolder()) / left, {1});
-    fs::last_write_time(fs::path(CacheFolder()) / left, old);
+    for (const std::string& name : left)
+        WriteFileBytes(fs::path(CacheFolder()) / name, {1});
+    fs::last_write_time(fs::path(CacheFolder()) / left.front(), old);
     folder_.Write("a.jpg", MakeJpeg({.Width = 16, .Height = 16}));
     StartWithCache(CacheFolder());
     for (const std::string& name : kept)
         EXPECT_TRUE(fs::exists(fs::path(CacheFolder()) / name)) << name;
-    EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / left));
+    for (const std::string& name : left)
+        EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / name)) << name;
 }
 
 TEST(ThumbnailCacheLocation, IsPulvaneInTheUsersCacheFolder)

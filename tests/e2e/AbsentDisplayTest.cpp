@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,13 +28,10 @@ protected:
 
     Ending RunToEnd() const
     {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
         const std::string output = folder_.PathOf("output.txt");
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+        SpawnActions actions;
+        actions.OutputTo(output);
         const pid_t program = StartProgram({Program()}, actions);
-        posix_spawn_file_actions_destroy(&actions);
         Ending ending;
         ending.Status = WaitForExit(program, 60);
         std::ifstream written(output);

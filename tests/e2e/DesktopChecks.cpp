@@ -1,7 +1,6 @@
 #include "tests/e2e/DesktopChecks.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,13 +90,9 @@ double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const Screen
 
 pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file, int input)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+    SpawnActions actions;
     if (input >= 0)
-        posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const pid_t started = StartProgram(command, actions);
-    posix_spawn_file_actions_destroy(&actions);
-    return started;
+        actions.Copy(input, STDIN_FILENO);
+    actions.OutputTo(file);
+    return StartProgram(command, actions);
 }

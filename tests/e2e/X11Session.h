@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -36,19 +37,11 @@ private:
     ScopedEnvironment environment_;
 };
 
-// Starts the program in the folder, in a process group of its own, with the extra environment ("NAME=value" sets, a bare "NAME" removes);
-// returns its process. A program named without a slash is looked for on the PATH of that environment, one
-// with a slash is taken relative to the folder. The arguments follow the program's name.
+// Starts the program in the folder, in a process group of its own, with the extra environment ("NAME=value" sets,
+// a bare "NAME" removes); returns its process. A program named without a slash is looked for on the PATH of
+// that environment, one with a slash is taken relative to the folder. The arguments follow the program's name.
 pid_t StartInFolder(const std::string& program, const std::string& folder, const std::vector<std::string>& environment,
                     const std::vector<std::string>& arguments = {});
-
-// Ends a process and the others of its group (SIGTERM, then SIGKILL after a while) and returns its wait
-// status, or -1.
-int Stop(pid_t process);
-
-// Waits for a process to end by itself and returns its wait status, or -1 when it is still running after
-// the time given.
-int WaitForExit(pid_t process, int seconds);
 
 // A started program, stopped when this goes if the test has not stopped it.
 class RunningProgram {

@@ -1,8 +1,6 @@
 #include "tests/support/VirtualDisplay.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
@@ -17,14 +15,11 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     if (pipe(ready) != 0)
         return;
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    SpawnActions actions;
+    actions.Close(ready[0]).Open(STDERR_FILENO, "/dev/null", O_WRONLY);
     server_ = StartProgram({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten",
                             "tcp", "-noreset"},
                            actions);
-    posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
 
     std::string number;
@@ -40,6 +35,5 @@ VirtualDisplay::~VirtualDisplay()
 {
     if (server_ <= 0)
         return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    Stop(server_);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <thread>
 
-// Whether the condition comes true within the time, looked at ten times a second or as often as a slow look
+// Whether the condition comes true within the time, looked at ten times per second or as often as a slow look
 // allows.
 inline bool WaitFor(const std::function<bool()>& condition, int seconds)
 {

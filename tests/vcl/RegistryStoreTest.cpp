@@ -1,8 +1,6 @@
 #include "platform/vcl/registry/Registry.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "platform/vcl/registry/HiveFile.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessApplication.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ShownMessages.h"
 #include "tests/support/TemporaryStore.h"
 #include "tests/support/UnprivilegedUser.h"
@@ -121,16 +120,13 @@ TEST_F(RegistryStore, NeverWritesOverAHiveItMayNotWriteOrCannotRead)
     // A file the user may not read is no damaged one: it stays as it is, and so do its values.
     WriteText(store_.Hive(), hive, fs::perms::owner_write);
     GiveToUnprivilegedUser(store_.Root());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const pid_t child = StartInChild([] {
         const bool refused = BecomeUnprivilegedUser() && TRegistry().OpenKey(SettingsKey, true) == false;
         TRegistry other;
-        _exit(refused && !other.OpenKey(SettingsKey, false) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an unreadable hive could be opened";
+        return refused && !other.OpenKey(SettingsKey, false) ? 0 : 1;
+    });
+    ASSERT_GE(child, 0);
+    EXPECT_TRUE(ExitedWell(WaitForExit(child, 60))) << "an unreadable hive could be opened";
     fs::permissions(store_.Hive(), fs::perms::owner_read);
     EXPECT_EQ(FileText(store_.Hive()), hive);
     EXPECT_EQ(FilesBesideTheHive(), std::vector<std::string>{"user.reg"});
@@ -159,9 +155,7 @@ TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNoValue)
     ASSERT_TRUE(TRegistry().OpenKey(SettingsKey, true));
     pid_t writers[2];
     for (int writer = 0; writer < 2; ++writer) {
-        writers[writer] = fork();
-        ASSERT_GE(writers[writer], 0);
-        if (writers[writer] == 0) {
+        writers[writer] = StartInChild([writer] {
             TRegistry registry;
             bool ok = registry.OpenKey(SettingsKey, false);
             for (int value = 0; ok && value < ValuesEach; ++value) {
@@ -171,14 +165,12 @@ TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNoValue)
                     ok = false;
                 }
             }
-            _exit(ok ? 0 : 1);
-        }
+            return ok ? 0 : 1;
+        });
+        ASSERT_GE(writers[writer], 0);
     }
-    for (const pid_t writer : writers) {
-        int status = 0;
-        waitpid(writer, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (const pid_t writer : writers)
+        EXPECT_TRUE(ExitedWell(WaitForExit(writer, 60)));
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(SettingsKey, false));
     for (int writer = 0; writer < 2; ++writer)
@@ -196,10 +188,8 @@ TEST_F(RegistryStore, AWriterKilledAtAnyMomentLeavesTheOldHiveOrTheNewOne)
     std::minstd_rand random(20261215);
     std::int32_t last = -1;
     for (int round = 0; round < 60; ++round) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            // Counts up from where the rounds before got, until it is killed.
+        // Counts up from where the rounds before got, until it is killed.
+        const pid_t writer = StartInChild([last] {
             TRegistry registry;
             registry.OpenKey(SettingsKey, false);
             for (std::int32_t count = last + 1;; ++count)
@@ -207,10 +197,12 @@ TEST_F(RegistryStore, AWriterKilledAtAnyMomentLeavesTheOldHiveOrTheNewOne)
                     registry.WriteInteger("Count", count);
                 } catch (const ERegistryException&) {
                 }
-        }
+            return 0;
+        });
+        ASSERT_GE(writer, 0);
+        // A moment drawn at random, not a wait for something: the kill is to land anywhere in the writing.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        Kill(writer);
 
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey(SettingsKey, false)) << "round " << round << ": the hive no longer parses";

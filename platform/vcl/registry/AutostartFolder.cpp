@@ -7,6 +7,7 @@
 #include "platform/base/AsciiCase.h"
 #include "DesktopEntryExec.h"
 #include "platform/base/FileReplace.h"
+#include "platform/vcl/registry/StoredPath.h"
 #include "platform/vcl/registry/StoreFolder.h"
 
 namespace fs = std::filesystem;
@@ -20,27 +21,6 @@ bool IsEntryName(const AnsiString& name)
 {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\n\r\t\0", 5)) == AnsiString::npos;
-}
-
-// The store keeps a path with every backslash doubled; on Linux a backslash is a character of a file name,
-// so the entry runs the path with each pair made one again.
-AnsiString PathOfStoredForm(const AnsiString& stored)
-{
-    AnsiString path;
-    for (std::size_t at = 0; at < stored.size(); ++at) {
-        path += stored[at];
-        if (stored[at] == '\\' && at + 1 < stored.size() && stored[at + 1] == '\\')
-            ++at;
-    }
-    return path;
-}
-
-AnsiString StoredFormOfPath(const AnsiString& path)
-{
-    AnsiString stored;
-    for (const char c : path)
-        stored += c == '\\' ? AnsiString("\\\\") : AnsiString(1, c);
-    return stored;
 }
 
 std::string EntryText(const AnsiString& name, const AnsiString& program)
@@ -107,7 +87,7 @@ void AutostartFolder::Write(const AnsiString& name, const RegistryValue& value)
     if (!IsEntryName(name) || value.Type != rdString)
         throw ERegistryException(Format("Only a program can start at login under the name \"%s\"", name.c_str()));
     try {
-        ReplaceFileContents(EntryFile(name).string(), EntryText(name, PathOfStoredForm(value.String)));
+        ReplaceFileContents(EntryFile(name).string(), EntryText(name, PathOfStoredForm(value.String)), {.Flush = true});
     } catch (const Exception& error) {
         throw ERegistryException(error.Message);
     }

@@ -107,7 +107,6 @@ RegistryHive HiveFile::Read() const
 std::optional<fs::path> HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
 {
     const FileDescriptor lock = LockFolder(path_);
-    RemoveLeftTemporaries(path_);
     RegistryHive hive;
     bool damaged = false;
     try {
@@ -123,7 +122,7 @@ std::optional<fs::path> HiveFile::Update(const std::function<void(RegistryHive&)
     // Moved only once the change is known to succeed, so that a failed change leaves the file where it was.
     const std::optional<fs::path> setAside = damaged ? std::optional(SetAside(path_)) : std::nullopt;
     try {
-        ReplaceFileContents(path_.string(), after);
+        ReplaceFileContents(path_.string(), after, {.Flush = true, .CallerHoldsLock = true});
     } catch (const ERegistryException&) {
         throw;
     } catch (const Exception& error) {
