@@ -8,7 +8,7 @@
 #include "jpeg/JpegImage.h"
 
 // The thumbnail cache file of one picture folder: a header that names the folder, the format's version and
-// the thumbnail size, then an entry a picture: its bare name, its identity and what decoding its thumbnail
+// the thumbnail size, then one entry per picture: its bare name, its identity and what decoding its thumbnail
 // gave (the pixels when it decoded, the error messages in their order). Every part ends with a checksum of its
 // bytes, so that damage is found before anything of the part is used. Numbers are little-endian.
 

@@ -10,7 +10,7 @@
 // window is SDL's; the headless one keeps everything in memory for tests and for machines without a display.
 namespace backend {
 
-// Pixels as 0x00RRGGBB words, rows top first, Width words a row.
+// Pixels as 0x00RRGGBB words, rows top first, Width words per row.
 struct Frame {
     const std::uint32_t* Pixels = nullptr;
     int Width = 0;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// A small picture written as text, one character a pixel:
+// A small picture written as text, one character per pixel:
 //
 //   # the arrow
 //   colour . ffffff white
@@ -30,7 +30,7 @@ struct PixelMap {
     std::vector<std::uint8_t> Pixels;  // palette indices, row by row from the top
 };
 
-// The bitmaps made from pixel maps have 4 bits a pixel.
+// The bitmaps made from pixel maps have 4 bits per pixel.
 constexpr std::size_t MaxPixelMapColours = 16;
 
 // A fault in a pixel map; Line is 0 when it concerns the whole map.

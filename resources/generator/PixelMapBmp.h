@@ -4,6 +4,6 @@
 
 #include "PixelMap.h"
 
-// The pixel map as an uncompressed BMP file of 4 bits a pixel with a palette of 16 entries: its own colours
+// The pixel map as an uncompressed BMP file of 4 bits per pixel with a palette of 16 entries: its own colours
 // in their order, black after them.
 std::vector<std::uint8_t> EncodePixelMapBmp(const PixelMap& map);

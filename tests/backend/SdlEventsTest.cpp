@@ -81,7 +81,7 @@ struct TranslationCase {
     const char* Name;
     SDL_Event From;
     std::optional<Event> To;
-    int Scale = 1;  // window pixels a client pixel
+    int Scale = 1;  // window pixels per client pixel
 
     friend void PrintTo(const TranslationCase& c, std::ostream* out) { *out << c.Name; }
 };

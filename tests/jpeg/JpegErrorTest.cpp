@@ -86,8 +86,8 @@ TEST_P(JpegFailureTest, ShowsTheErrorAndLeavesThePictureUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegFailureTest, testing::ValuesIn(FailureCases), CaseName());
 
-// At its own size a picture becomes a bitmap of four bytes a pixel. A grey one fits the decoder's limit at
-// one byte a pixel, yet its bitmap would take 4 GB: found by fuzzing, from a file of 121 bytes.
+// At its own size a picture becomes a bitmap of four bytes per pixel. A grey one fits the decoder's limit at
+// one byte per pixel, yet its bitmap would take 4 GB: found by fuzzing, from a file of 121 bytes.
 class JpegOwnSizeLimitTest : public testing::Test, protected JpegTestBase {};
 
 TEST_F(JpegOwnSizeLimitTest, AGreyPictureWhoseBitmapWouldPassTheLimitIsRefusedBeforeItsMemoryIsTaken)

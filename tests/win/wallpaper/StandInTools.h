@@ -3,7 +3,7 @@
 #include <vector>
 
 // Programs that stand in for a desktop's tools: shell scripts in a folder of their own (put it first, or
-// alone, on PATH). Each records its call, its name and then its arguments one a line, prints the answer
+// alone, on PATH). Each records its call, its name and then its arguments one per line, prints the answer
 // the test gave it and exits with the status the test gave it (0 unless told).
 class StandInTools {
 public:

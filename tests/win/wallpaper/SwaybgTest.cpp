@@ -58,7 +58,7 @@ protected:
         return process;
     }
 
-    // The arguments that swaybg was started with, one a line.
+    // The arguments that swaybg was started with, one per line.
     std::string ArgumentsOf(pid_t process) const
     {
         std::ifstream calls(folder_.PathOf("bin/calls." + std::to_string(process)));
