@@ -1,4 +1,4 @@
-#include "CalendarDays.h"
+#include "calendar/CalendarDays.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "CalendarLayout.h"
+#include "calendar/CalendarLayout.h"
 
 // What the calendar shows and where: the main window's calendar options at the moment of drawing, saved or
 // not. The defaults are the window's own.

@@ -1,9 +1,9 @@
-#include "CalendarTexts.h"
+#include "calendar/CalendarTexts.h"
 
 #include <array>
 #include <string>
 
-#include "CalendarDays.h"
+#include "calendar/CalendarDays.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "DrawCalendar.h"
+#include "calendar/DrawCalendar.h"
 
 #include <string>
 #include <vector>
 
-#include "CalendarDays.h"
-#include "CalendarLayout.h"
-#include "CalendarOptions.h"
-#include "CalendarTexts.h"
-#include "NameDays.h"
-#include "TextHalo.h"
+#include "calendar/CalendarDays.h"
+#include "calendar/CalendarLayout.h"
+#include "calendar/CalendarOptions.h"
+#include "calendar/CalendarTexts.h"
+#include "calendar/NameDays.h"
+#include "calendar/TextHalo.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Canvas.h"
 #include "platform/base/DateUtils.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "CalendarOptions.h"
+#include "calendar/CalendarOptions.h"
 
 class TBitmap;
 

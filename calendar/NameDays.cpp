@@ -1,4 +1,4 @@
-#include "NameDays.h"
+#include "calendar/NameDays.h"
 
 std::vector<AnsiString> FindNameDays(int day, int month)
 {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameDayFormat.h"
+#include "calendar/NameDayFormat.h"
 #include "platform/base/SysUtils.h"
 
 // The built-in Polish name-day calendar: one entry per first name, written as NameDayFormat.h says,

@@ -1,4 +1,4 @@
-#include "TextHalo.h"
+#include "calendar/TextHalo.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "JpegErrorGuard.h"
+#include "jpeg/JpegErrorGuard.h"
 
 #include <string.h>
 

@@ -1,8 +1,8 @@
-#include "Resources.h"
+#include "resources/Resources.h"
 
 #include <algorithm>
 
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 #include "platform/base/AsciiCase.h"
 
 std::span<const std::uint8_t> FindResource(std::string_view name)

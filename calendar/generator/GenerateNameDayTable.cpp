@@ -1,9 +1,9 @@
-#include "GenerateNameDayTable.h"
+#include "calendar/generator/GenerateNameDayTable.h"
 
-#include "NameDaySource.h"
-#include "NameDayTableRules.h"
-#include "NameDayTableWriter.h"
-#include "NameOrder.h"
+#include "calendar/generator/NameDaySource.h"
+#include "calendar/generator/NameDayTableRules.h"
+#include "calendar/generator/NameDayTableWriter.h"
+#include "calendar/generator/NameOrder.h"
 
 std::string GenerateNameDayTable(std::string_view data)
 {

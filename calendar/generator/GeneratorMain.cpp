@@ -2,8 +2,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "GenerateNameDayTable.h"
-#include "NameDayRecord.h"
+#include "calendar/generator/GenerateNameDayTable.h"
+#include "calendar/generator/NameDayRecord.h"
 #include "platform/base/FileReplace.h"
 
 // Usage: pulvane_nameday_generator <imieniny.tsv> <NameDayTable.cpp>. Where the data breaks a rule, it says

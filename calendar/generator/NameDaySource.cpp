@@ -1,8 +1,8 @@
-#include "NameDaySource.h"
+#include "calendar/generator/NameDaySource.h"
 
 #include <algorithm>
 
-#include "PolishLetters.h"
+#include "calendar/generator/PolishLetters.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameDayRecord.h"
+#include "calendar/generator/NameDayRecord.h"
 
 // Reads the name-day data: one line per first name, the name, a tab, then its name days as DD.MM separated
 // by single spaces. Throws NameDayDataError at the first line that breaks a rule of a single entry: a

@@ -1,4 +1,4 @@
-#include "NameDayTableRules.h"
+#include "calendar/generator/NameDayTableRules.h"
 
 #include <map>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "NameDayTableWriter.h"
+#include "calendar/generator/NameDayTableWriter.h"
 
 #include <cstdio>
 

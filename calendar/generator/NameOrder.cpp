@@ -1,10 +1,10 @@
-#include "NameOrder.h"
+#include "calendar/generator/NameOrder.h"
 
 #include <algorithm>
 #include <string>
 #include <tuple>
 
-#include "PolishLetters.h"
+#include "calendar/generator/PolishLetters.h"
 #include "platform/base/AsciiCase.h"
 
 namespace {

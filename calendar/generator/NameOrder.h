@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "NameDayRecord.h"
+#include "calendar/generator/NameDayRecord.h"
 
 // The table's order of names: compared without regard to case and with the Polish letters left out, so
 // "Łazarz" stands among the names in A and "Błażej" before "Balbin"; of two names equal that way, the one

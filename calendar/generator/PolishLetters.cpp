@@ -1,4 +1,4 @@
-#include "PolishLetters.h"
+#include "calendar/generator/PolishLetters.h"
 
 #include <array>
 #include <span>

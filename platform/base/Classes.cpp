@@ -1,4 +1,4 @@
-#include "Classes.h"
+#include "platform/base/Classes.h"
 
 #include <sys/stat.h>
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "FileDescriptor.h"
-#include "SysUtils.h"
-#include "OpenedFile.h"
+#include "platform/base/FileDescriptor.h"
+#include "platform/base/SysUtils.h"
+#include "platform/base/OpenedFile.h"
 
 // The root of the framework's classes; event handlers receive their sender as one.
 class TObject {

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "platform/base/Clock.h"
 
 #include <chrono>
 #include <thread>

@@ -1,11 +1,11 @@
-#include "DateUtils.h"
+#include "platform/base/DateUtils.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 
-#include "SysUtils.h"
+#include "platform/base/SysUtils.h"
 #include "platform/base/Clock.h"
 
 namespace {

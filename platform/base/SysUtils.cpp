@@ -1,4 +1,4 @@
-#include "SysUtils.h"
+#include "platform/base/SysUtils.h"
 
 #include <cstdarg>
 #include <cstdio>

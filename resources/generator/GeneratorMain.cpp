@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "PixelMapBmp.h"
-#include "PixelMapFile.h"
-#include "ResourceSource.h"
+#include "resources/generator/PixelMapBmp.h"
+#include "resources/generator/PixelMapFile.h"
+#include "resources/generator/ResourceSource.h"
 #include "platform/base/FileReplace.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "PixelMapFile.h"
+#include "resources/generator/PixelMapFile.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/PngWriter.h"
 #include "platform/base/OpenedFile.h"

@@ -1,4 +1,4 @@
-#include "LayoutBinding.h"
+#include "resources/generator/LayoutBinding.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "LayoutBinding.h"
+#include "resources/generator/LayoutBinding.h"
 #include "platform/base/FileReplace.h"
 
 // Usage: pulvane_layout_binder <form.layout> <Binding.h> <header of the form's class> <binding's name>

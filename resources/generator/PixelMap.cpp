@@ -1,4 +1,4 @@
-#include "PixelMap.h"
+#include "resources/generator/PixelMap.h"
 
 #include <algorithm>
 #include <array>

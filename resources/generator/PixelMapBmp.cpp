@@ -1,4 +1,4 @@
-#include "PixelMapBmp.h"
+#include "resources/generator/PixelMapBmp.h"
 
 #include "platform/vcl/graphics/BmpFormat.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PixelMap.h"
+#include "resources/generator/PixelMap.h"
 
 // The pixel map as an uncompressed BMP file of 4 bits per pixel with a palette of 16 entries: its own colours
 // in their order, black after them.

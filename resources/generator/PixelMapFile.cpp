@@ -1,4 +1,4 @@
-#include "PixelMapFile.h"
+#include "resources/generator/PixelMapFile.h"
 
 #include <fstream>
 #include <iostream>

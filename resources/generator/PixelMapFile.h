@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "PixelMap.h"
+#include "resources/generator/PixelMap.h"
 
 // Reads a pixel map file; where it cannot, says why on standard error in the compiler's "file:line: error:"
 // form, so that the build shows the place, and gives nothing.

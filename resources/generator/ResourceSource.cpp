@@ -1,4 +1,4 @@
-#include "ResourceSource.h"
+#include "resources/generator/ResourceSource.h"
 
 #include <cstdio>
 

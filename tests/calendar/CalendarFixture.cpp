@@ -1,4 +1,4 @@
-#include "CalendarFixture.h"
+#include "tests/calendar/CalendarFixture.h"
 
 #include <gtest/gtest.h>
 

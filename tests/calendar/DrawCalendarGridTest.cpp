@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "CalendarFixture.h"
+#include "tests/calendar/CalendarFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CalendarFixture.h"
+#include "tests/calendar/CalendarFixture.h"
 
 namespace {
 

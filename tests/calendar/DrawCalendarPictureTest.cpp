@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CalendarFixture.h"
+#include "tests/calendar/CalendarFixture.h"
 #include "jpeg/JpegImage.h"
 #include "tests/support/ShownMessages.h"
 #include "platform/vcl/graphics/Picture.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "NameDayDataErrorExpectation.h"
+#include "tests/calendar/NameDayDataErrorExpectation.h"
 #include "calendar/generator/NameDayTableWriter.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "NameDayDataErrorExpectation.h"
+#include "tests/calendar/NameDayDataErrorExpectation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ClockScope.h"
+#include "tests/support/ClockScope.h"
 
 #include <cstdlib>
 #include <ctime>

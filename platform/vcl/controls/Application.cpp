@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "platform/vcl/controls/Application.h"
 
 #include <algorithm>
 #include <new>
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "MessageForm.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/MessageForm.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/base/Clock.h"
 #include "platform/vcl/registry/RegistryKey.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "HintTimer.h"
-#include "HintWindow.h"
+#include "platform/vcl/controls/HintTimer.h"
+#include "platform/vcl/controls/HintWindow.h"
 #include "platform/base/SysUtils.h"
 #include "platform/backend/Backend.h"
 

@@ -1,4 +1,4 @@
-#include "Buttons.h"
+#include "platform/vcl/controls/Buttons.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TPressableButton(owner) {}
 

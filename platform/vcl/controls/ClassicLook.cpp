@@ -1,4 +1,4 @@
-#include "ClassicLook.h"
+#include "platform/vcl/controls/ClassicLook.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The message box's icons, as masks of named colours, lit from the top left like the rest of the look.
-#include "ClassicLook.h"
+#include "platform/vcl/controls/ClassicLook.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ComCtrls.h"
+#include "platform/vcl/controls/ComCtrls.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 // A progress bar of blocks, filled from the left in proportion to Position between Min and Max.
 class TProgressBar : public TControl {

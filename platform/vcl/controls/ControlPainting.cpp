@@ -1,14 +1,14 @@
 // How each control paints itself: it reads its own state and hands it to the classic look.
-#include "Buttons.h"
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Grids.h"
-#include "StdCtrls.h"
+#include "platform/vcl/controls/Buttons.h"
+#include "platform/vcl/controls/ComCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/Grids.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 #include "platform/vcl/graphics/Bitmap.h"
-#include "ClassicLook.h"
-#include "TextWrap.h"
+#include "platform/vcl/controls/ClassicLook.h"
+#include "platform/vcl/controls/TextWrap.h"
 
 namespace {
 

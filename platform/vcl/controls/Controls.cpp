@@ -1,9 +1,9 @@
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 #include <algorithm>
 
-#include "Application.h"
-#include "Forms.h"
+#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/controls/Forms.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 

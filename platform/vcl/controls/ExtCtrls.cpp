@@ -1,6 +1,6 @@
-#include "ExtCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
 
-#include "Application.h"
+#include "platform/vcl/controls/Application.h"
 #include "platform/base/Clock.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetColor(clBtnFace); }

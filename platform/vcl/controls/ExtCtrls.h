@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 

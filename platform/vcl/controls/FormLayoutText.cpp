@@ -1,4 +1,4 @@
-#include "FormLayoutText.h"
+#include "platform/vcl/controls/FormLayoutText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "FormLoader.h"
+#include "platform/vcl/controls/FormLoader.h"
 
 #include <vector>
 
-#include "Buttons.h"
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
-#include "FormLayoutText.h"
-#include "StdCtrls.h"
+#include "platform/vcl/controls/Buttons.h"
+#include "platform/vcl/controls/ComCtrls.h"
+#include "platform/vcl/controls/ExtCtrls.h"
+#include "platform/vcl/controls/FormLayoutText.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string_view>
 
-#include "Forms.h"
-#include "Grids.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/Grids.h"
 
 // The handlers a form offers to its layout, by the names the layout binds them with.
 struct TFormHandlers {

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "platform/vcl/graphics/Bitmap.h"
-#include "Controls.h"
-#include "InputDispatcher.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/controls/InputDispatcher.h"
 
 // A window: its client area is the form's bounds, painted with every control on a back buffer that the
 // application presents. The program's forms derive from it and bind their handlers in their constructors.

@@ -1,4 +1,4 @@
-#include "Grids.h"
+#include "platform/vcl/controls/Grids.h"
 
 #include <algorithm>
 

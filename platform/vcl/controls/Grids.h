@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 using TGridDrawState = unsigned;
 constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;

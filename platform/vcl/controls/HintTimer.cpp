@@ -1,6 +1,6 @@
-#include "HintTimer.h"
+#include "platform/vcl/controls/HintTimer.h"
 
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "HintWindow.h"
+#include "platform/vcl/controls/HintWindow.h"
 
 #include "platform/vcl/graphics/Bitmap.h"
-#include "ClassicLook.h"
+#include "platform/vcl/controls/ClassicLook.h"
 
 void THintWindow::Show(backend::Backend& backend, const THintTip* tip, const TFont& font)
 {

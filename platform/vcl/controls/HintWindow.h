@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/vcl/graphics/Font.h"
-#include "HintTimer.h"
+#include "platform/vcl/controls/HintTimer.h"
 #include "platform/backend/Backend.h"
 
 // The window a hint's tip shows in. It is a window of its own, since a tip may be far wider than the form.

@@ -1,6 +1,6 @@
-#include "InputDispatcher.h"
+#include "platform/vcl/controls/InputDispatcher.h"
 
-#include "Forms.h"
+#include "platform/vcl/controls/Forms.h"
 
 namespace {
 

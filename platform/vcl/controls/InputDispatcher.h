@@ -1,5 +1,5 @@
 #pragma once
-#include "Controls.h"
+#include "platform/vcl/controls/Controls.h"
 
 class TForm;
 

@@ -1,8 +1,8 @@
-#include "MessageForm.h"
+#include "platform/vcl/controls/MessageForm.h"
 
 #include <algorithm>
 
-#include "TextWrap.h"
+#include "platform/vcl/controls/TextWrap.h"
 #include "platform/vcl/graphics/TextRenderer.h"
 
 void TMessageIconControl::Paint(TCanvas& canvas)

@@ -1,7 +1,7 @@
 #pragma once
-#include "ClassicLook.h"
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "platform/vcl/controls/ClassicLook.h"
+#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/StdCtrls.h"
 #include "platform/backend/WorkArea.h"
 
 // The icon of a message box.

@@ -1,4 +1,4 @@
-#include "Registration.h"
+#include "platform/vcl/controls/Registration.h"
 
 namespace {
 std::map<AnsiString, std::vector<AnsiString>>& Palette()

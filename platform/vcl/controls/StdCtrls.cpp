@@ -1,4 +1,4 @@
-#include "StdCtrls.h"
+#include "platform/vcl/controls/StdCtrls.h"
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Buttons.h"
-#include "Controls.h"
+#include "platform/vcl/controls/Buttons.h"
+#include "platform/vcl/controls/Controls.h"
 
 // A line of text; the program's link label is blue and underlined. With WordWrap the text is broken into
 // lines at spaces to fit the label's width.

@@ -1,4 +1,4 @@
-#include "TextWrap.h"
+#include "platform/vcl/controls/TextWrap.h"
 
 #include <cstddef>
 #include <string_view>

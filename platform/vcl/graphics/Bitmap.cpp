@@ -1,10 +1,10 @@
-#include "Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "BmpFormat.h"
-#include "Canvas.h"
+#include "platform/vcl/graphics/BmpFormat.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 namespace {
 

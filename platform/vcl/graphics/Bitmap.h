@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "Color.h"
-#include "Graphic.h"
-#include "LargeBuffer.h"
+#include "platform/vcl/graphics/Color.h"
+#include "platform/vcl/graphics/Graphic.h"
+#include "platform/vcl/graphics/LargeBuffer.h"
 
 class TCanvas;
 

@@ -1,11 +1,11 @@
-#include "BmpFormat.h"
+#include "platform/vcl/graphics/BmpFormat.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
-#include "Bitmap.h"
-#include "LargeBuffer.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/LargeBuffer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Canvas.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "Bitmap.h"
-#include "TextRenderer.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/TextRenderer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "Color.h"
-#include "Font.h"
+#include "platform/vcl/graphics/Color.h"
+#include "platform/vcl/graphics/Font.h"
 #include "platform/base/SysUtils.h"
-#include "Types.h"
+#include "platform/vcl/graphics/Types.h"
 
 class TBitmap;
 

@@ -1,4 +1,4 @@
-#include "Color.h"
+#include "platform/vcl/graphics/Color.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "platform/vcl/graphics/Font.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Color.h"
+#include "platform/vcl/graphics/Color.h"
 #include "platform/base/SysUtils.h"
 
 // A font as asked for: a face name that fontconfig resolves, a size and a colour. Height in pixels is

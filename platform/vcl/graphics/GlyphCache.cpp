@@ -1,4 +1,4 @@
-#include "GlyphCache.h"
+#include "platform/vcl/graphics/GlyphCache.h"
 
 #include <cstddef>
 

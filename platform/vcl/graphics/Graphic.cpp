@@ -1,4 +1,4 @@
-#include "Graphic.h"
+#include "platform/vcl/graphics/Graphic.h"
 
 void TGraphic::LoadFromFile(const AnsiString& fileName)
 {

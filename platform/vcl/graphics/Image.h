@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/base/Classes.h"
-#include "Picture.h"
+#include "platform/vcl/graphics/Picture.h"
 
 // A component that holds a picture.
 class TImage : public TComponent {

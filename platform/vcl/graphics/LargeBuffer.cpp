@@ -1,4 +1,4 @@
-#include "LargeBuffer.h"
+#include "platform/vcl/graphics/LargeBuffer.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "platform/vcl/graphics/Picture.h"
 
 #include "platform/base/AsciiCase.h"
 

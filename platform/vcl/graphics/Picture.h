@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "Bitmap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // Holds one graphic. Bitmap() makes it an empty bitmap on first use; LoadFromFile reads a BMP file, whose
 // extension matches without regard to case.

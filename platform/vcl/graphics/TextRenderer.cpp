@@ -1,4 +1,4 @@
-#include "TextRenderer.h"
+#include "platform/vcl/graphics/TextRenderer.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -16,8 +16,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "Bitmap.h"
-#include "GlyphCache.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/GlyphCache.h"
 
 namespace {
 

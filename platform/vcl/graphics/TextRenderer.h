@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Font.h"
+#include "platform/vcl/graphics/Font.h"
 
 class TBitmap;
 

@@ -1,11 +1,11 @@
-#include "AutostartFolder.h"
+#include "platform/vcl/registry/AutostartFolder.h"
 
 #include <unistd.h>
 
 #include <fstream>
 
 #include "platform/base/AsciiCase.h"
-#include "DesktopEntryExec.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "platform/base/FileReplace.h"
 #include "platform/vcl/registry/StoredPath.h"
 #include "platform/vcl/registry/StoreFolder.h"

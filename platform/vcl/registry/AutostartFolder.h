@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "RegistryKey.h"
+#include "platform/vcl/registry/RegistryKey.h"
 
 // The user's own folder of the freedesktop autostart specification, which every desktop session reads at
 // login, as a key of the store: the value "name" is the desktop entry "name.desktop", its data the path of

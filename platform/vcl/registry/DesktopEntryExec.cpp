@@ -1,4 +1,4 @@
-#include "DesktopEntryExec.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 
 #include <algorithm>
 #include <utility>

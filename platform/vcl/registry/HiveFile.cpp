@@ -1,4 +1,4 @@
-#include "HiveFile.h"
+#include "platform/vcl/registry/HiveFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "RegistryHive.h"
+#include "platform/vcl/registry/RegistryHive.h"
 
 // A file that is there but holds no hive, so that its values cannot be told.
 class EDamagedHive : public ERegistryException {

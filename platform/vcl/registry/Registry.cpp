@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "platform/vcl/registry/Registry.h"
 
 void TRegistry::SetRootKey(HKEY root)
 {

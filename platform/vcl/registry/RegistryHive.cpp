@@ -1,4 +1,4 @@
-#include "RegistryHive.h"
+#include "platform/vcl/registry/RegistryHive.h"
 
 #include <algorithm>
 #include <cctype>

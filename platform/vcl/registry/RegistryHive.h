@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RegistryValue.h"
+#include "platform/vcl/registry/RegistryValue.h"
 
 // The text of a hive file in the registry editor's export format:
 //

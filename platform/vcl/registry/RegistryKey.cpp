@@ -1,8 +1,8 @@
-#include "RegistryKey.h"
+#include "platform/vcl/registry/RegistryKey.h"
 
 #include "platform/base/AsciiCase.h"
-#include "AutostartFolder.h"
-#include "HiveFile.h"
+#include "platform/vcl/registry/AutostartFolder.h"
+#include "platform/vcl/registry/HiveFile.h"
 #include "platform/base/ProgramLog.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "RegistryValue.h"
+#include "platform/vcl/registry/RegistryValue.h"
 
 // The roots of the store, with the numbers the program's platform gives them.
 enum HKEY : unsigned { HKEY_CLASSES_ROOT = 0x80000000, HKEY_CURRENT_USER = 0x80000001, HKEY_LOCAL_MACHINE = 0x80000002 };
