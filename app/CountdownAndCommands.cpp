@@ -135,7 +135,8 @@ AnsiString Tglowna::RandomPicture()
 
 AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile)
 {
-    return ::ComposeWallpaper(pictureFile, CBSkala->Checked(), [this](TBitmap& wallpaper) { DrawCalendar(this, &wallpaper); });
+    return ::ComposeWallpaper(pictureFile, CBSkala->Checked(),
+                              [this](TBitmap& wallpaper) { DrawCalendar(this, &wallpaper); });
 }
 
 void Tglowna::ApplyWallpaper(const AnsiString& fileName) { ::ApplyWallpaper(fileName); }

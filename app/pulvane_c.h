@@ -9,8 +9,8 @@
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/Grids.h"
-#include "platform/vcl/registry/Registry.h"
 #include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/registry/Registry.h"
 
 // The main window: the thumbnails, the countdown and the settings panel, and all the program's behaviour
 // in its event handlers.

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,14 +17,14 @@
 #include "app/pulvane_c.h"
 #include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
-#include "bench/CopyBench.h"
 #include "bench/ChecksumBench.h"
+#include "bench/CopyBench.h"
 #include "bench/LargeFolder.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "catalogue/Catalogue.h"
-#include "jpeg/ExifOrientation.h"
 #include "compose/Wallpaper.h"
+#include "jpeg/ExifOrientation.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/controls/Application.h"
 #include "tests/support/RunProgram.h"
@@ -97,10 +97,10 @@ const ReferenceDecoder Djpeg{"djpeg -ppm of the same files, one after another", 
                                  return std::vector<std::string>{"djpeg", "-ppm", "-outfile", "/dev/null", file};
                              }};
 // pngtopam writes to its standard output only; the shell sends it where djpeg and dwebp send theirs.
-const ReferenceDecoder Pngtopam{"pngtopam of the same files, one after another", [](const std::string& file) {
-                                    return std::vector<std::string>{"sh", "-c", "exec pngtopam \"$0\" > /dev/null",
-                                                                    file};
-                                }};
+const ReferenceDecoder Pngtopam{
+    "pngtopam of the same files, one after another", [](const std::string& file) {
+        return std::vector<std::string>{"sh", "-c", "exec pngtopam \"$0\" > /dev/null", file};
+    }};
 const ReferenceDecoder Dwebp{"dwebp -pam of the same files, one after another", [](const std::string& file) {
                                  return std::vector<std::string>{"dwebp", "-quiet", "-pam", file, "-o", "/dev/null"};
                              }};
@@ -244,7 +244,8 @@ BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::pa
     const ProgramResult child = RunProgram(command);
     if (child.ExitCode != 0)
         throw std::runtime_error("the memory measurement failed");
-    const std::string onCores = " on " + std::to_string(cores > 0 ? cores : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN))) + " cores";
+    const std::string onCores =
+        " on " + std::to_string(cores > 0 ? cores : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN))) + " cores";
     return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what + onCores,
                            std::stod(child.Output) / 1024, "MiB", 64);
 }

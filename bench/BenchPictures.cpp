@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/Stopwatch.h"
+#include "platform/base/OpenedFile.h"
 #include "tests/support/LibjpegTrap.h"
 #include "tests/support/PixelNoise.h"
-#include "platform/base/OpenedFile.h"
 
 namespace {
 

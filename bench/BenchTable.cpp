@@ -59,11 +59,15 @@ void PrintTable(const std::vector<BenchRow>& rows)
     for (const BenchRow& row : rows) {
         const std::optional<double> ratio = row.Ratio();
         const std::optional<bool> met = row.Met();
-        const std::string goal = !row.Goal ? "" : ratio ? "<= " + Fixed(*row.Goal, 2) + " x"
-                                                        : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
+        const std::string goal = !row.Goal ? ""
+                                 : ratio   ? "<= " + Fixed(*row.Goal, 2) + " x"
+                                           : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
         std::printf("| %s | %s %s | %s | %s | %s | %s | %s |\n", row.Figure.c_str(), Fixed(row.Ours, 1).c_str(),
                     row.Unit.c_str(), row.Reference.c_str(),
                     row.ReferenceValue ? (Fixed(*row.ReferenceValue, 1) + " " + row.Unit).c_str() : "",
-                    ratio ? Fixed(*ratio, 3).c_str() : "", goal.c_str(), !met ? "" : *met ? "yes" : "no");
+                    ratio ? Fixed(*ratio, 3).c_str() : "", goal.c_str(),
+                    !met   ? ""
+                    : *met ? "yes"
+                           : "no");
     }
 }

@@ -33,8 +33,7 @@ BenchRow CopyRow(const std::string& picture, int width, int height, int runs)
     const double copyMs = MedianMs(runs, [&] { RemoveCopiesExcept(WriteFreshCopy(wallpaper)); });
     return BenchRow::Compared("the desktop's PNG copy of a " + std::to_string(width) + " x " + std::to_string(height) +
                                   " wallpaper (WriteFreshCopy)",
-                              copyMs, "composing it, headless, from a 24 MP 4:2:0 picture, stretched",
-                              composeMs, 0.5);
+                              copyMs, "composing it, headless, from a 24 MP 4:2:0 picture, stretched", composeMs, 0.5);
 }
 
 }  // namespace

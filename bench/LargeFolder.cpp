@@ -1,10 +1,10 @@
 #include "bench/LargeFolder.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -82,8 +82,8 @@ fs::path LargeFolder(const fs::path& work)
 {
     const fs::path folder = work / "folder-large";
     const fs::path pictures = work / "pictures-large";
-    static const PictureKind Kinds[] = {PictureKind::Baseline420, PictureKind::Baseline444,
-                                        PictureKind::Progressive420, PictureKind::Grey};
+    static const PictureKind Kinds[] = {PictureKind::Baseline420, PictureKind::Baseline444, PictureKind::Progressive420,
+                                        PictureKind::Grey};
     fs::create_directories(folder);
     for (int i = 0; i < LargeFolderPictures; ++i) {
         char name[32];
@@ -106,7 +106,8 @@ std::vector<BenchRow> LargeFolderRows(const fs::path& work, int runs)
     const std::string what = "catalogue of 1000 distinct pictures of four kinds, about 1 MP each";
 
     const double without = MedianMs(runs, [&] { BuildCatalogue(folder, ""); });
-    const double first = MedianMs(runs, [&] { BuildCatalogue(folder, cache); }, fresh);
+    const double first = MedianMs(
+        runs, [&] { BuildCatalogue(folder, cache); }, fresh);
     const double second = MedianMs(runs, [&] { BuildCatalogue(folder, cache); });
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -123,7 +124,8 @@ std::vector<BenchRow> LargeFolderRows(const fs::path& work, int runs)
     return {
         BenchRow::Compared(what + ", second start", second, "the same, first start", first, 0.01),
         BenchRow::Compared(what + ", first start", first, "the same without the cache", without, 1.05),
-        BenchRow::Compared(what + ", first start", first, "djpeg -ppm of the same files, one after another", djpeg, 0.35),
+        BenchRow::Compared(what + ", first start", first, "djpeg -ppm of the same files, one after another", djpeg,
+                           0.35),
         BenchRow::Compared("start to the window opened (headless), 1000 pictures, first start", windowLarge,
                            "the same with an empty folder", windowEmpty, 1.5),
     };

@@ -28,14 +28,10 @@ TPoint CalendarOrigin(const CalendarLayout& layout, CalendarPlace place, int bit
     const int column = layout.ColumnWidth;
     const int reservedHeight = ReservedRows * (layout.RowHeight + layout.BandHeight);
     switch (place) {
-    case CalendarPlace::TopLeft:
-        return {-column, 0};
-    case CalendarPlace::TopRight:
-        return {bitmapWidth - 8 * column, 0};
-    case CalendarPlace::BottomRight:
-        return {bitmapWidth - 8 * column, bitmapHeight - reservedHeight};
-    case CalendarPlace::BottomLeft:
-        return {-column, bitmapHeight - reservedHeight};
+    case CalendarPlace::TopLeft: return {-column, 0};
+    case CalendarPlace::TopRight: return {bitmapWidth - 8 * column, 0};
+    case CalendarPlace::BottomRight: return {bitmapWidth - 8 * column, bitmapHeight - reservedHeight};
+    case CalendarPlace::BottomLeft: return {-column, bitmapHeight - reservedHeight};
     case CalendarPlace::Centre:
         // The span of eight columns from column 0 is what is centred, so the drawn seven sit half a column
         // right of the middle.

@@ -11,10 +11,10 @@ struct CalendarLayout {
     int WeekdayFontSize;  // the weekday names
     int NameFontSize;     // "IMIENINY" and the names
     int ColumnWidth;
-    int RowHeight;        // of the date line and of each week row
-    int BandHeight;       // of each white band and of each line of names
+    int RowHeight;   // of the date line and of each week row
+    int BandHeight;  // of each white band and of each line of names
     int NameColumnWidth;
-    int HaloOffset;       // of the date line and the day numbers
+    int HaloOffset;  // of the date line and the day numbers
 };
 
 CalendarLayout MeasureCalendar(int bitmapWidth, CalendarSize size);

@@ -9,9 +9,9 @@
 #include "calendar/CalendarTexts.h"
 #include "calendar/NameDays.h"
 #include "calendar/TextHalo.h"
+#include "platform/base/DateUtils.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Canvas.h"
-#include "platform/base/DateUtils.h"
 
 namespace {
 
@@ -33,14 +33,10 @@ TFont CalendarFont(const char* face, int points)
 class CalendarPainter {
 public:
     CalendarPainter(TBitmap& bitmap, const CalendarLayout& layout, TPoint origin)
-        : bitmap_(bitmap),
-          canvas_(*bitmap.Canvas()),
-          layout_(layout),
+        : bitmap_(bitmap), canvas_(*bitmap.Canvas()), layout_(layout),
           dateFont_(CalendarFont("Arial Black", layout.DateFontSize)),
           weekdayFont_(CalendarFont("Arial", layout.WeekdayFontSize)),
-          nameFont_(CalendarFont("Arial Black", layout.NameFontSize)),
-          left_(origin.X),
-          top_(origin.Y)
+          nameFont_(CalendarFont("Arial Black", layout.NameFontSize)), left_(origin.X), top_(origin.Y)
     {
         canvas_.Brush.Style = bsClear;
         canvas_.Pen.Style = psClear;

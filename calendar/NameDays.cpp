@@ -1,9 +1,6 @@
 #include "calendar/NameDays.h"
 
-std::vector<AnsiString> FindNameDays(int day, int month)
-{
-    return FindNameDays(day, month, NameDayTable);
-}
+std::vector<AnsiString> FindNameDays(int day, int month) { return FindNameDays(day, month, NameDayTable); }
 
 std::vector<AnsiString> FindNameDays(int day, int month, std::span<const std::string_view> table)
 {
@@ -18,8 +15,8 @@ std::vector<AnsiString> FindNameDays(int day, int month, std::span<const std::st
         // Bytes are read as signed, so one above 127 never stands for a day or a month; an odd byte left
         // at the end is no code.
         for (std::size_t k = 0; k + 1 < codes.size(); k += 2) {
-            if (static_cast<signed char>(codes[k]) - DateCodeOffset == day
-                && static_cast<signed char>(codes[k + 1]) - DateCodeOffset == month)
+            if (static_cast<signed char>(codes[k]) - DateCodeOffset == day &&
+                static_cast<signed char>(codes[k + 1]) - DateCodeOffset == month)
                 names.emplace_back(name);
         }
     }

@@ -63,8 +63,8 @@ Coverage CoverageOf(const AnsiString& text, const TFont& font, int border)
         const TPixel* row = scratch.ScanLine(y);
         for (int x = 0; x < scratch.Width(); ++x) {
             if (row[x] != white)
-                ink = Rect(std::min<int>(ink.Left, x), std::min<int>(ink.Top, y), std::max<int>(ink.Right, x + 1),
-                           y + 1);
+                ink =
+                    Rect(std::min<int>(ink.Left, x), std::min<int>(ink.Top, y), std::max<int>(ink.Right, x + 1), y + 1);
         }
     }
     if (ink.Right <= ink.Left)
@@ -97,7 +97,8 @@ void WidenDownAndUp(const Coverage& coverage, int reach, Coverage& widened)
     const std::size_t stride = static_cast<std::size_t>(coverage.Stride);
     // Row r of `runs` starts with row r - reach of the area; the rows beyond it cover nothing.
     std::vector<std::uint8_t> runs(stride * (coverage.Height + 2 * reach), 0);
-    std::copy(coverage.Amount.begin(), coverage.Amount.end(), runs.begin() + static_cast<std::ptrdiff_t>(reach * stride));
+    std::copy(coverage.Amount.begin(), coverage.Amount.end(),
+              runs.begin() + static_cast<std::ptrdiff_t>(reach * stride));
     const int window = 2 * reach + 1;
     const int longest = LongestRunIn(window);
     for (std::size_t length = 1; length < std::size_t(longest); length *= 2)

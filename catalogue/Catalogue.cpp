@@ -61,8 +61,9 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     for (const AnsiString& file : files)
         identities.push_back(caching ? IdentityOf(file) : std::nullopt);
     const AnsiString cacheFile = caching ? ThumbnailCacheFile(loading.CacheFolder, place) : "";
-    KeptThumbnails kept = caching ? ReadKeptThumbnails(cacheFile, place, files, identities)
-                                  : KeptThumbnails{.Pictures = std::vector<std::optional<DecodedPicture>>(files.size())};
+    KeptThumbnails kept = caching
+                              ? ReadKeptThumbnails(cacheFile, place, files, identities)
+                              : KeptThumbnails{.Pictures = std::vector<std::optional<DecodedPicture>>(files.size())};
 
     std::vector<AnsiString> undecoded;
     std::vector<std::size_t> decodedAt(files.size());
@@ -81,8 +82,8 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     std::size_t made = 0;
     for (; made < files.size() && report.Going(); ++made) {
         const std::size_t i = made;
-        DecodedPicture picture = kept.Pictures[i] ? std::move(*kept.Pictures[i])
-                                                  : decoder.Take(decodedAt[i], [&] { report.Now(); });
+        DecodedPicture picture =
+            kept.Pictures[i] ? std::move(*kept.Pictures[i]) : decoder.Take(decodedAt[i], [&] { report.Now(); });
         if (update && identities[i])
             update->Add(files[i], *identities[i], picture);
         auto item = std::make_unique<Obrazek>(files[i], std::move(picture));

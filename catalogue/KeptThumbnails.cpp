@@ -20,14 +20,15 @@ KeptThumbnails ReadKeptThumbnails(const AnsiString& cacheFile, const AnsiString&
     std::size_t entries = 0;
     std::size_t taken = 0;
     const OpenedFile file(std::fopen(cacheFile.c_str(), "rb"));
-    const bool whole = file && ReadThumbnailCache(file.get(), pictureFolder, [&](CachedThumbnail entry) {
-        ++entries;
-        const auto place = places.find(entry.Name);
-        if (place == places.end() || kept.Pictures[place->second] || identities[place->second] != entry.Identity)
-            return;
-        kept.Pictures[place->second] = std::move(entry.Picture);
-        ++taken;
-    });
+    const bool whole =
+        file && ReadThumbnailCache(file.get(), pictureFolder, [&](CachedThumbnail entry) {
+            ++entries;
+            const auto place = places.find(entry.Name);
+            if (place == places.end() || kept.Pictures[place->second] || identities[place->second] != entry.Identity)
+                return;
+            kept.Pictures[place->second] = std::move(entry.Picture);
+            ++taken;
+        });
     kept.Outdated = taken != files.size() || (file && (!whole || entries != taken));
     return kept;
 }

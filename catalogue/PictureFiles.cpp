@@ -14,8 +14,7 @@ std::vector<AnsiString> PictureFiles(const AnsiString& folder)
         return files;
     do {
         const AnsiString name = found.cFileName;
-        if (name != "." && name != ".." && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            IsPictureName(name))
+        if (name != "." && name != ".." && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsPictureName(name))
             files.push_back(name);
     } while (FindNextFileA(search, &found));
     FindClose(search);

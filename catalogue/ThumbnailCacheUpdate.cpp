@@ -82,4 +82,7 @@ void ThumbnailCacheUpdate::Discard()
     replacement_.reset();
 }
 
-void ClearLeftTemporaries(const AnsiString& cacheFolder) { ClearLeftTemporaries(fs::path(cacheFolder), IsCacheFileName); }
+void ClearLeftTemporaries(const AnsiString& cacheFolder)
+{
+    ClearLeftTemporaries(fs::path(cacheFolder), IsCacheFileName);
+}

@@ -38,8 +38,7 @@ void KeepFreedMemoryFromWorkers()
 
 }  // namespace
 
-ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode,
-                                   const StartThread& startThread)
+ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode decode, const StartThread& startThread)
     : files_(files), decode_(std::move(decode)), promised_(files.size())
 {
     for (auto& promise : promised_)

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "jpeg/JpegImage.h"
-#include "platform/vcl/controls/Application.h"
-#include "platform/vcl/graphics/Canvas.h"
 #include "platform/base/FileReplace.h"
 #include "platform/base/ProgramLog.h"
-#include "platform/win/SystemParametersInfo.h"
+#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "platform/win/SystemMetrics.h"
+#include "platform/win/SystemParametersInfo.h"
 
 namespace {
 
@@ -47,13 +47,16 @@ PictureSampling StretchedSampling(const TBitmap& wallpaper, int width, int heigh
         const std::int64_t overhang = excess / side;
         const int cut = static_cast<int>((excess + side) / (2 * side));
         if (overhang > 1 && widthFits)
-            return {{0, 0}, StretchPositions(width, screenWidth, cut, cut + screenHeight),
+            return {{0, 0},
+                    StretchPositions(width, screenWidth, cut, cut + screenHeight),
                     StretchPositions(width, screenWidth, 0, screenWidth)};
         if (overhang > 1)
-            return {{0, 0}, StretchPositions(height, screenHeight, 0, screenHeight),
+            return {{0, 0},
+                    StretchPositions(height, screenHeight, 0, screenHeight),
                     StretchPositions(height, screenHeight, cut, cut + screenWidth)};
     }
-    return {{0, 0}, StretchPositions(height, screenHeight, 0, screenHeight),
+    return {{0, 0},
+            StretchPositions(height, screenHeight, 0, screenHeight),
             StretchPositions(width, screenWidth, 0, screenWidth)};
 }
 
@@ -68,7 +71,8 @@ PictureSampling CentredSampling(const TBitmap& wallpaper, int width, int height)
     };
     const int left = CentredLeft(wallpaper, width);
     const int top = CentredTop(wallpaper, height);
-    return {{std::max(left, 0), std::max(top, 0)}, visible(top, height, wallpaper.Height()),
+    return {{std::max(left, 0), std::max(top, 0)},
+            visible(top, height, wallpaper.Height()),
             visible(left, width, wallpaper.Width())};
 }
 
@@ -92,8 +96,8 @@ void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale)
 {
     FillWithDesktopColour(*wallpaper);
     if (!scale) {
-        wallpaper->Canvas()->Draw(CentredLeft(*wallpaper, picture->Width()),
-                                  CentredTop(*wallpaper, picture->Height()), picture);
+        wallpaper->Canvas()->Draw(CentredLeft(*wallpaper, picture->Width()), CentredTop(*wallpaper, picture->Height()),
+                                  picture);
         return;
     }
     if (picture->Empty())

@@ -5,8 +5,8 @@
 
 #include "jpeg/JpegErrorGuard.h"
 #include "platform/base/Classes.h"
-#include "platform/base/SysUtils.h"
 #include "platform/base/OpenedFile.h"
+#include "platform/base/SysUtils.h"
 
 // One decode of one JPEG file through libjpeg: the whole picture is kept as rows of blue, green, red (or
 // grey) bytes, each row padded with zeros to a multiple of four bytes as a BMP row is. Every library error,

@@ -2,10 +2,7 @@
 
 #include <string.h>
 
-static struct JpegErrorManager* ManagerOf(j_common_ptr info)
-{
-    return (struct JpegErrorManager*)info->err;
-}
+static struct JpegErrorManager* ManagerOf(j_common_ptr info) { return (struct JpegErrorManager*)info->err; }
 
 // Replaces the library's printing: the standard error_exit and emit_message call this for every error and
 // for the first warning, so both end the library call with the message kept for the caller.
@@ -25,12 +22,12 @@ void JpegInstallErrorManager(struct JpegErrorManager* manager)
 
 // setjmp must run in the frame that the jump returns to, so the guard is a macro that makes up the whole
 // body of each function below: 0 when the library raised an error, 1 after the call returned.
-#define GUARDED_CALL(info, call) \
-    do { \
-        if (setjmp(ManagerOf((j_common_ptr)(info))->JumpBack) != 0) \
-            return 0; \
-        call; \
-        return 1; \
+#define GUARDED_CALL(info, call)                                                                                       \
+    do {                                                                                                               \
+        if (setjmp(ManagerOf((j_common_ptr)(info))->JumpBack) != 0)                                                    \
+            return 0;                                                                                                  \
+        call;                                                                                                          \
+        return 1;                                                                                                      \
     } while (0)
 
 int JpegCreateDecompress(j_decompress_ptr info) { GUARDED_CALL(info, jpeg_create_decompress(info)); }
@@ -43,8 +40,8 @@ int JpegCalcOutputDimensions(j_decompress_ptr info) { GUARDED_CALL(info, jpeg_ca
 
 int JpegRequestWholeImage(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, jvirt_sarray_ptr* image)
 {
-    GUARDED_CALL(info, *image = (*info->mem->request_virt_sarray)((j_common_ptr)info, JPOOL_IMAGE, FALSE,
-                                                                   rowBytes, rows, 1));
+    GUARDED_CALL(info,
+                 *image = (*info->mem->request_virt_sarray)((j_common_ptr)info, JPOOL_IMAGE, FALSE, rowBytes, rows, 1));
 }
 
 int JpegAllocRows(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, JSAMPARRAY* buffer)

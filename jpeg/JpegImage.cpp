@@ -4,8 +4,8 @@
 
 #include "jpeg/ExifOrientation.h"
 #include "jpeg/JpegPainter.h"
-#include "jpeg/PictureFormat.h"
 #include "jpeg/PictureError.h"
+#include "jpeg/PictureFormat.h"
 #include "platform/vcl/controls/Registration.h"
 #include "platform/vcl/graphics/PngReader.h"
 #include "platform/vcl/graphics/WebpReader.h"
@@ -28,14 +28,9 @@ bool PaintKeepingErrors(const AnsiString& fileName, TBitmap& target, const Sampl
     bool painted = false;
     try {
         switch (FormatOfFile(fileName)) {
-        case PictureFormat::Png:
-            PaintPngFile(fileName, target, plan, clBackground);
-            return true;
-        case PictureFormat::Webp:
-            PaintWebpFile(fileName, target, plan, clBackground);
-            return true;
-        case PictureFormat::Jpeg:
-            break;
+        case PictureFormat::Png: PaintPngFile(fileName, target, plan, clBackground); return true;
+        case PictureFormat::Webp: PaintWebpFile(fileName, target, plan, clBackground); return true;
+        case PictureFormat::Jpeg: break;
         }
         qvTJpeg jpeg;
         const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "jpeg/JpegSampling.h"
+#include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Image.h"
-#include "platform/base/SysUtils.h"
 
 // A picture decoded apart from the control that shows it, on any thread: the painted bitmap (none when the
 // decode failed) and the errors its control is to show, in the order they arose.

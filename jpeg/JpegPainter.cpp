@@ -33,8 +33,7 @@ void qvTJpeg::PaintSampled(const AnsiString& fileName, TBitmap& target, const Sa
 {
     Start(fileName, false);
     const JDIMENSION height = DecompressInfo->output_height;
-    const PictureSampling sampling =
-        plan(static_cast<int>(DecompressInfo->output_width), static_cast<int>(height));
+    const PictureSampling sampling = plan(static_cast<int>(DecompressInfo->output_width), static_cast<int>(height));
     // Byte offsets of the sampled columns in a decoded row.
     const std::size_t bytesPerPixel = ColorRows ? 3 : 1;
     std::vector<std::size_t> offsets(sampling.Columns.size());

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "resources/ResourceTable.h"
 #include "platform/base/AsciiCase.h"
+#include "resources/ResourceTable.h"
 
 std::span<const std::uint8_t> FindResource(std::string_view name)
 {

@@ -10,20 +10,11 @@ constexpr std::size_t minNameLetters = 3;
 constexpr std::size_t maxNameLetters = 16;
 constexpr std::size_t maxDates = 42;
 
-std::string Quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Names are counted in letters, not in bytes: a Polish letter is two bytes of UTF-8.
 void CheckName(std::string_view name, int line)
@@ -36,9 +27,9 @@ void CheckName(std::string_view name, int line)
         at += length;
     }
     if (letters < minNameLetters || letters > maxNameLetters)
-        throw NameDayDataError(line, "the name " + Quoted(name) + " has " + std::to_string(letters)
-                                         + " letters; a name has " + std::to_string(minNameLetters) + " to "
-                                         + std::to_string(maxNameLetters));
+        throw NameDayDataError(line, "the name " + Quoted(name) + " has " + std::to_string(letters) +
+                                         " letters; a name has " + std::to_string(minNameLetters) + " to " +
+                                         std::to_string(maxNameLetters));
     if (!(name[0] >= 'A' && name[0] <= 'Z') && !StartsWithCapitalPolishLetter(name))
         throw NameDayDataError(line, "the name " + Quoted(name) + " does not begin with a capital letter");
 }
@@ -47,8 +38,8 @@ DayOfYear ParseDate(std::string_view text, int line)
 {
     if (text.empty())
         throw NameDayDataError(line, "the dates are not separated by single spaces");
-    if (text.size() != 5 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '.' || !IsDigit(text[3])
-        || !IsDigit(text[4]))
+    if (text.size() != 5 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '.' || !IsDigit(text[3]) ||
+        !IsDigit(text[4]))
         throw NameDayDataError(line, Quoted(text) + " is not a date written DD.MM");
     const auto number = [text](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
     const DayOfYear date{.Month = number(3), .Day = number(0)};

@@ -36,8 +36,8 @@ bool NameComesBefore(std::string_view first, std::string_view second)
     const OrderKey firstKey = KeyOf(first);
     const OrderKey secondKey = KeyOf(second);
     // The names themselves settle what the rule leaves equal, so the order is the same on every build.
-    return std::tie(firstKey.PlainLetters, firstKey.Plain, first)
-         < std::tie(secondKey.PlainLetters, secondKey.Plain, second);
+    return std::tie(firstKey.PlainLetters, firstKey.Plain, first) <
+           std::tie(secondKey.PlainLetters, secondKey.Plain, second);
 }
 
 void OrderNameDays(std::vector<NameDayRecord>& records)

@@ -26,7 +26,4 @@ std::size_t PolishLetterLength(std::string_view text)
     return LengthOfLetterFrom(capitalLetters, text);
 }
 
-bool StartsWithCapitalPolishLetter(std::string_view text)
-{
-    return LengthOfLetterFrom(capitalLetters, text) != 0;
-}
+bool StartsWithCapitalPolishLetter(std::string_view text) { return LengthOfLetterFrom(capitalLetters, text) != 0; }

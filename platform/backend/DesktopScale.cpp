@@ -36,8 +36,7 @@ std::optional<int> ScaleOfDpi(std::string_view text)
     if (text.empty())
         return std::nullopt;
     double dpi = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), dpi, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), dpi, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !(dpi > 0))
         return std::nullopt;
     const double scale = std::floor(dpi / standardDpi);

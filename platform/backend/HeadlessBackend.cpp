@@ -1,7 +1,7 @@
 #include "platform/backend/HeadlessBackend.h"
 
-#include "platform/base/Clock.h"
 #include "platform/backend/EnlargedFrame.h"
+#include "platform/base/Clock.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ HeadlessBackend::KeptFrame Keep(Frame frame)
 {
     if (frame.IsEmpty())
         return {};
-    return {{frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height}, frame.Width,
-            frame.Height};
+    return {
+        {frame.Pixels, frame.Pixels + static_cast<std::size_t>(frame.Width) * frame.Height}, frame.Width, frame.Height};
 }
 
 }  // namespace
@@ -97,9 +97,9 @@ void HeadlessBackend::OpenBox(const std::string& title, Frame frame)
 {
     CloseBox();
     const ScreenArea mainWindow{window_.Left, window_.Top, window_.ClientWidth, window_.ClientHeight};
-    const ScreenPoint place = PlaceBox(frame.Width * scale_, frame.Height * scale_,
-                                       window_.Open ? &mainWindow : nullptr,
-                                       workArea_.value_or(ScreenArea{0, 0, screen_.Width, screen_.Height}));
+    const ScreenPoint place =
+        PlaceBox(frame.Width * scale_, frame.Height * scale_, window_.Open ? &mainWindow : nullptr,
+                 workArea_.value_or(ScreenArea{0, 0, screen_.Width, screen_.Height}));
     boxes_.push_back({.Title = title, .Left = place.X, .Top = place.Y, .Open = true});
     PresentBox(frame);
 }

@@ -1,7 +1,5 @@
 #include "platform/backend/SdlBackend.h"
 
-#include "platform/base/Clock.h"
-#include "platform/base/SysUtils.h"
 #include "platform/backend/DesktopScale.h"
 #include "platform/backend/EnlargedFrame.h"
 #include "platform/backend/NamedDisplays.h"
@@ -16,6 +14,8 @@
 #include "platform/backend/X11FrameBackground.h"
 #include "platform/backend/X11FrameCentring.h"
 #include "platform/backend/X11WakeupErrors.h"
+#include "platform/base/Clock.h"
+#include "platform/base/SysUtils.h"
 
 #include <SDL.h>
 
@@ -119,9 +119,8 @@ void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clien
 {
     // Without SDL_WINDOW_RESIZABLE the window's size hints fix its size, so window managers offer neither
     // resizing nor maximising; SDL has no portable way to take the minimise box away as well.
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   clientWidth * scale_, clientHeight * scale_,
-                                   SDL_WINDOW_HIDDEN | RendererFlags()));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth * scale_,
+                                   clientHeight * scale_, SDL_WINDOW_HIDDEN | RendererFlags()));
     if (!window_)
         ThrowSdlError("Cannot open the window");
     windowPainter_ = std::make_unique<SdlWindowPainter>(window_.get(), !IsX11());
@@ -260,9 +259,9 @@ void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
     // Without a window manager SDL hands it the keyboard focus all the same, so the main window takes the
     // focus back where it had it.
     const bool mainHadFocus = SDL_GetKeyboardFocus() == window_.get();
-    tooltip_.reset(SDL_CreateWindow("", left, top, picture.Width, picture.Height,
-                                    SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
-                                        SDL_WINDOW_HIDDEN));
+    tooltip_.reset(
+        SDL_CreateWindow("", left, top, picture.Width, picture.Height,
+                         SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN));
     if (!tooltip_)
         ThrowSdlError("Cannot show the tip");
     tooltipPainter_ = std::make_unique<SdlWindowPainter>(tooltip_.get(), false);

@@ -58,7 +58,7 @@ private:
     using CursorHandle = std::unique_ptr<SDL_Cursor, CursorDeleter>;
 
     Video video_;
-    int scale_ = 1;  // the scale factor: window pixels per client pixel, in each direction
+    int scale_ = 1;                        // the scale factor: window pixels per client pixel, in each direction
     std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
     Cursor cursor_ = Cursor::Arrow;        // the window's, as last set
     std::unique_ptr<SDL_Window, WindowDeleter> window_;

@@ -11,8 +11,7 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 SurfaceHandle WrapFrame(Frame frame)
 {
     return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Pixels), frame.Width,
-                                                            frame.Height, 32, frame.Width * 4,
-                                                            SDL_PIXELFORMAT_RGB888));
+                                                            frame.Height, 32, frame.Width * 4, SDL_PIXELFORMAT_RGB888));
 }
 
 void SdlWindowPainter::RendererDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }

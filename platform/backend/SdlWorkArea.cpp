@@ -26,8 +26,8 @@ void KeepWithinWorkArea(SDL_Window* window)
     SDL_GetWindowSize(window, &width, &height);
     // SDL places a window by its client area; the frame's top lies a title bar above it.
     const int outerTop = top - frameTop;
-    const int wantedTop = TopWithinWorkArea(outerTop, frameTop + height + frameBottom,
-                                            {usable.x, usable.y, usable.w, usable.h});
+    const int wantedTop =
+        TopWithinWorkArea(outerTop, frameTop + height + frameBottom, {usable.x, usable.y, usable.w, usable.h});
     if (wantedTop != outerTop)
         SDL_SetWindowPosition(window, left, wantedTop + frameTop);
 }

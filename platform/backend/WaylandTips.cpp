@@ -78,8 +78,8 @@ struct WaylandTips::Globals {
         wl_registry* registry = wl_display_get_registry(display);
         wl_registry_add_listener(registry, &registryListener, this);
         // The first round trip brings the announcements, the second whatever the bound globals send at once.
-        const bool held = wl_display_roundtrip_queue(Display, queue) != -1 &&
-                          wl_display_roundtrip_queue(Display, queue) != -1;
+        const bool held =
+            wl_display_roundtrip_queue(Display, queue) != -1 && wl_display_roundtrip_queue(Display, queue) != -1;
         if (Shell)
             xdg_wm_base_add_listener(Shell, &shellListener, nullptr);
         for (void* global : {static_cast<void*>(Compositor), static_cast<void*>(Memory), static_cast<void*>(Shell)})
@@ -121,10 +121,7 @@ struct WaylandTips::Tip {
     xdg_popup* Popup = nullptr;
 
     Tip(const Globals& globals, wl_buffer* picture, int width, int height)
-        : Picture(picture),
-          Width(width),
-          Height(height),
-          Surface(wl_compositor_create_surface(globals.Compositor)),
+        : Picture(picture), Width(width), Height(height), Surface(wl_compositor_create_surface(globals.Compositor)),
           Role(xdg_wm_base_get_xdg_surface(globals.Shell, Surface))
     {
         // A tip takes no input: the pointer stays with the window under it.
@@ -193,8 +190,8 @@ void WaylandTips::Show(int x, int y, Frame picture)
     xdg_positioner_set_anchor(place, XDG_POSITIONER_ANCHOR_TOP_LEFT);
     xdg_positioner_set_gravity(place, XDG_POSITIONER_GRAVITY_BOTTOM_RIGHT);
     xdg_positioner_set_offset(place, x, y);
-    xdg_positioner_set_constraint_adjustment(
-        place, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X | XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
+    xdg_positioner_set_constraint_adjustment(place, XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_X |
+                                                        XDG_POSITIONER_CONSTRAINT_ADJUSTMENT_SLIDE_Y);
     tip_->Popup = xdg_surface_get_popup(tip_->Role, globals_->Parent, place);
     xdg_positioner_destroy(place);
     xdg_popup_add_listener(tip_->Popup, &Tip::popupListener, nullptr);

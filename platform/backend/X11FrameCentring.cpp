@@ -33,8 +33,7 @@ std::vector<long> AskForFrameExtents(Display* display, Window window, Atom reque
     message.xclient.window = window;
     message.xclient.message_type = request;
     message.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &message);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
     XFlush(display);
     // Looking at the property leaves the window's events in the queue for SDL.
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);

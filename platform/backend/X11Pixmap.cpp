@@ -42,7 +42,8 @@ bool SameLayout(const XImage& image, const Visual& visual)
 Pixmap PixmapOfPixels(Display* display, Drawable drawable, const Visual& visual, unsigned depth,
                       const std::uint32_t* pixels, int width, int height)
 {
-    if (pixels == nullptr || width <= 0 || height <= 0 || (visual.c_class != TrueColor && visual.c_class != DirectColor))
+    if (pixels == nullptr || width <= 0 || height <= 0 ||
+        (visual.c_class != TrueColor && visual.c_class != DirectColor))
         return None;
     const auto columns = static_cast<unsigned>(width);
     const auto rows = static_cast<unsigned>(height);

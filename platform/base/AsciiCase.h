@@ -10,10 +10,7 @@ constexpr unsigned char AsciiUpper(char c)
     return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-constexpr char AsciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether two names are the same but for the case of their ASCII letters.
 constexpr bool SameIgnoringCase(std::string_view a, std::string_view b)

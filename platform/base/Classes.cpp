@@ -145,5 +145,6 @@ void TFileStream::Close()
     const bool written = std::fflush(file) == 0;
     const int flushError = errno;
     if (std::fclose(file) != 0 || !written)
-        throw Exception(Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(written ? errno : flushError)));
+        throw Exception(
+            Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(written ? errno : flushError)));
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/base/FileDescriptor.h"
-#include "platform/base/SysUtils.h"
 #include "platform/base/OpenedFile.h"
+#include "platform/base/SysUtils.h"
 
 // The root of the framework's classes; event handlers receive their sender as one.
 class TObject {

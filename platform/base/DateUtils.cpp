@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "platform/base/SysUtils.h"
 #include "platform/base/Clock.h"
+#include "platform/base/SysUtils.h"
 
 namespace {
 
@@ -45,10 +45,7 @@ LocalTime ReadLocalTime()
     return local;
 }
 
-TDateTime DateOf(const std::tm& fields)
-{
-    return EncodeDate(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday);
-}
+TDateTime DateOf(const std::tm& fields) { return EncodeDate(fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday); }
 
 }  // namespace
 

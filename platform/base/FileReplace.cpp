@@ -132,7 +132,8 @@ void FileReplacement::Commit()
     throw Exception(Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(error)));
 }
 
-void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStream& file)>& write, ReplaceOptions options)
+void ReplaceFile(const AnsiString& fileName, const std::function<void(TFileStream& file)>& write,
+                 ReplaceOptions options)
 {
     FileReplacement replacement(fileName, options);
     TFileStream file(replacement.OpenTemporary(), fileName);

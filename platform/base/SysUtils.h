@@ -1,7 +1,7 @@
 #pragma once
 #include <exception>
-#include <utility>
 #include <string>
+#include <utility>
 
 // Text is UTF-8 throughout; the framework's string type is a plain std::string.
 using AnsiString = std::string;

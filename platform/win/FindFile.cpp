@@ -39,15 +39,16 @@ void Report(const FolderEntry& entry, WIN32_FIND_DATAA& findData)
     findData.cFileName[entry.Name.copy(findData.cFileName, MAX_PATH - 1)] = '\0';
 }
 
-} // namespace
+}  // namespace
 
 HANDLE FindFirstFileA(const AnsiString& pattern, WIN32_FIND_DATAA* findData)
 {
     if (!findData)
         return INVALID_HANDLE_VALUE;
-    const std::size_t nameStart = pattern.rfind('/') + 1; // 0 when there is no folder part
+    const std::size_t nameStart = pattern.rfind('/') + 1;  // 0 when there is no folder part
     const AnsiString folder = nameStart == 0 ? AnsiString(".") : pattern.substr(0, nameStart);
-    auto search = std::make_unique<FolderSearch>(FolderSearch{ListFolder(folder, std::string_view(pattern).substr(nameStart))});
+    auto search =
+        std::make_unique<FolderSearch>(FolderSearch{ListFolder(folder, std::string_view(pattern).substr(nameStart))});
     if (search->Entries.empty())
         return INVALID_HANDLE_VALUE;
     Report(search->Entries[search->Next++], *findData);

@@ -42,7 +42,7 @@ bool ComesBefore(const std::string& left, const std::string& right)
     return left < right;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<FolderEntry> ListFolder(const std::string& folder, std::string_view namePattern)
 {

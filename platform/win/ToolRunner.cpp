@@ -86,7 +86,8 @@ bool AwaitExit(int process, std::span<ToolPipe> pipes, std::chrono::milliseconds
         if (watched[0].revents != 0)
             return true;
         for (std::size_t i = 0; i < open.size(); ++i)
-            if (watched[i + 1].revents != 0 && ReadAvailable(open[i]->Ours.Get(), open[i]->Collected) == ReadOutcome::End)
+            if (watched[i + 1].revents != 0 &&
+                ReadAvailable(open[i]->Ours.Get(), open[i]->Collected) == ReadOutcome::End)
                 open[i]->Ours.Close();
     }
 }
@@ -95,8 +96,7 @@ bool AwaitExit(int process, std::span<ToolPipe> pipes, std::chrono::milliseconds
 void Drain(ToolPipe& pipe)
 {
     if (pipe.Ours.IsOpen() && fcntl(pipe.Ours.Get(), F_SETFL, O_NONBLOCK) == 0) {
-        while (ReadAvailable(pipe.Ours.Get(), pipe.Collected) == ReadOutcome::Data) {
-        }
+        while (ReadAvailable(pipe.Ours.Get(), pipe.Collected) == ReadOutcome::Data) {}
     }
 }
 
@@ -148,8 +148,7 @@ ToolResult Run(const std::vector<std::string>& arguments, std::chrono::milliseco
     if (!exited)
         kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     // What it wrote just before exiting is still in the pipes.
     for (ToolPipe& pipe : pipes)
         Drain(pipe);
@@ -159,7 +158,7 @@ ToolResult Run(const std::vector<std::string>& arguments, std::chrono::milliseco
     return result;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ToolResult::Lines() const
 {
@@ -187,8 +186,7 @@ bool StartTool(const std::vector<std::string>& arguments)
         return false;
     // Reaped by a thread of its own, so that it leaves no zombie however long it runs.
     std::thread([child] {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

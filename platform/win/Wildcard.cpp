@@ -13,7 +13,7 @@ std::size_t AfterCharacter(std::string_view text, std::size_t position)
     return position;
 }
 
-} // namespace
+}  // namespace
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern)
 {

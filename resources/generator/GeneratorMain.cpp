@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/base/FileReplace.h"
 #include "resources/generator/PixelMapBmp.h"
 #include "resources/generator/PixelMapFile.h"
 #include "resources/generator/ResourceSource.h"
-#include "platform/base/FileReplace.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <memory>
 
-#include "resources/generator/PixelMapFile.h"
+#include "platform/base/OpenedFile.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/PngWriter.h"
-#include "platform/base/OpenedFile.h"
+#include "resources/generator/PixelMapFile.h"
 
 namespace {
 

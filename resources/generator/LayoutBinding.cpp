@@ -13,8 +13,8 @@ using Kind = LayoutNames::HandlerKind;
 
 // The events a layout may bind, and the kind of handler each calls.
 const std::map<std::string_view, Kind> EventKinds = {
-    {"OnClick", Kind::Notify},  {"OnDblClick", Kind::Notify},   {"OnCreate", Kind::Notify},
-    {"OnShow", Kind::Notify},   {"OnDestroy", Kind::Notify},    {"OnTimer", Kind::Notify},
+    {"OnClick", Kind::Notify},    {"OnDblClick", Kind::Notify},   {"OnCreate", Kind::Notify},
+    {"OnShow", Kind::Notify},     {"OnDestroy", Kind::Notify},    {"OnTimer", Kind::Notify},
     {"OnMouseDown", Kind::Mouse}, {"OnDrawCell", Kind::DrawCell},
 };
 
@@ -83,8 +83,8 @@ std::string LayoutBindingHeader(const LayoutNames& names, std::string_view class
     const std::string type = "FormBinding<" + form + ">";
     std::ostringstream out;
     out << "// Made by the build from the layout of " << names.Form.Name << "; change the layout, not this file.\n"
-        << "#pragma once\n#include <array>\n#include <type_traits>\n\n#include \"app/FormBinding.h\"\n#include \"" << classHeader
-        << "\"\n\nnamespace " << binding << "Tables {\n\n";
+        << "#pragma once\n#include <array>\n#include <type_traits>\n\n#include \"app/FormBinding.h\"\n#include \""
+        << classHeader << "\"\n\nnamespace " << binding << "Tables {\n\n";
     // The compiler's message names the member, whichever side is wrong.
     for (const LayoutNames::Object& control : names.Controls)
         out << "static_assert(std::is_same_v<decltype(" << form << "::" << control.Name << "), " << control.Class
@@ -108,8 +108,8 @@ std::string LayoutBindingHeader(const LayoutNames& names, std::string_view class
                 out << "    {\"" << handler.Name << "\", &" << form << "::" << handler.Name << "},\n";
         out << "}};\n";
     }
-    out << "\n}  // namespace " << binding << "Tables\n\ninline constexpr " << type << " " << binding << "{"
-        << binding << "Tables::Controls, " << binding << "Tables::NotifyHandlers, " << binding
-        << "Tables::MouseHandlers, " << binding << "Tables::DrawCellHandlers};\n";
+    out << "\n}  // namespace " << binding << "Tables\n\ninline constexpr " << type << " " << binding << "{" << binding
+        << "Tables::Controls, " << binding << "Tables::NotifyHandlers, " << binding << "Tables::MouseHandlers, "
+        << binding << "Tables::DrawCellHandlers};\n";
     return out.str();
 }

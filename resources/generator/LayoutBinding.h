@@ -19,7 +19,7 @@ struct LayoutNames {
     };
 
     Object Form;
-    std::vector<Object> Controls;  // in the layout's order
+    std::vector<Object> Controls;   // in the layout's order
     std::vector<Handler> Handlers;  // each once, in the order of first use
 };
 

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "resources/generator/LayoutBinding.h"
 #include "platform/base/FileReplace.h"
+#include "resources/generator/LayoutBinding.h"
 
 // Usage: pulvane_layout_binder <form.layout> <Binding.h> <header of the form's class> <binding's name>
 // Writes the header that binds the layout's controls and handlers to the form's class; a layout it cannot

@@ -9,10 +9,7 @@ namespace {
 
 constexpr std::string_view colourKeyword = "colour ";
 
-std::string Quoted(char c)
-{
-    return std::string("'") + c + "'";
-}
+std::string Quoted(char c) { return std::string("'") + c + "'"; }
 
 // A colour written "rrggbb": red, green and blue, two hexadecimal digits each.
 std::optional<PaletteColour> ColourValue(std::string_view hex)
@@ -60,7 +57,8 @@ private:
             throw PixelMapError(line, "the colours come before the rows");
         const char c = text[0];
         if (c <= ' ' || c > '~' || c == '#')
-            throw PixelMapError(line, Quoted(c) + " cannot stand for a colour: a pixel is a visible character, not '#'");
+            throw PixelMapError(line,
+                                Quoted(c) + " cannot stand for a colour: a pixel is a visible character, not '#'");
         if (indexOf_[static_cast<unsigned char>(c)])
             throw PixelMapError(line, Quoted(c) + " stands for a colour already");
         if (map_.Palette.size() == MaxPixelMapColours)
@@ -73,8 +71,8 @@ private:
     {
         const auto width = static_cast<int>(text.size());
         if (map_.Height > 0 && width != map_.Width)
-            throw PixelMapError(line, "the row is " + std::to_string(width) + " pixels wide, the rows above "
-                                          + std::to_string(map_.Width));
+            throw PixelMapError(line, "the row is " + std::to_string(width) + " pixels wide, the rows above " +
+                                          std::to_string(map_.Width));
         for (const char c : text) {
             const std::uint8_t index = indexOf_[static_cast<unsigned char>(c)];
             if (index == 0)

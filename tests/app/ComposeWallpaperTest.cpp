@@ -29,8 +29,7 @@ TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
     ASSERT_EQ(glowna->ComposeWallpaper("mala.jpg"), "tapeta.bmp");
     TBitmap ours;
     ours.LoadFromFile("tapeta.bmp");
-    const std::string rgb =
-        RunProgram({"/usr/bin/convert", Wallpaper().string(), "-depth", "8", "rgb:-"}).Output;
+    const std::string rgb = RunProgram({"/usr/bin/convert", Wallpaper().string(), "-depth", "8", "rgb:-"}).Output;
     ASSERT_EQ(rgb.size(), 64u * 48u * 3u);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x) {

@@ -19,7 +19,10 @@ class MainWindow : public HeadlessMainWindow {
 protected:
     MainWindow() { CreateWindow(); }
 
-    void AddPicture(const std::string& name) { HeadlessMainWindow::AddPicture(name, MakeJpeg({.Width = 320, .Height = 240})); }
+    void AddPicture(const std::string& name)
+    {
+        HeadlessMainWindow::AddPicture(name, MakeJpeg({.Width = 320, .Height = 240}));
+    }
 };
 
 TEST_F(MainWindow, StartsWithEveryControlInItsDesignState)
@@ -128,15 +131,13 @@ struct FolderCase {
 
 class ProgramFolderOf : public testing::TestWithParam<FolderCase> {};
 
-TEST_P(ProgramFolderOf, CutsThePathAtItsLastSeparator)
-{
-    EXPECT_EQ(FolderOfPath(GetParam().Path), GetParam().Folder);
-}
+TEST_P(ProgramFolderOf, CutsThePathAtItsLastSeparator) { EXPECT_EQ(FolderOfPath(GetParam().Path), GetParam().Folder); }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ProgramFolderOf,
                          testing::Values(FolderCase{"root", "/pulvane", "/"},
                                          FolderCase{"nested", "/home/ala/obrazy/pulvane", "/home/ala/obrazy"},
-                                         FolderCase{"spaces", "/home/ala/moje obrazy/pulvane", "/home/ala/moje obrazy"}),
+                                         FolderCase{"spaces", "/home/ala/moje obrazy/pulvane",
+                                                    "/home/ala/moje obrazy"}),
                          CaseName());
 
 }  // namespace

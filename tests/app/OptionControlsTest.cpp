@@ -33,8 +33,10 @@ TEST_F(OptionControls, TheCalendarTakesItsOptionsFromTheControlsAsTheyStand)
     const struct {
         TRadioButton* Button;
         CalendarPlace Place;
-    } places[] = {{glowna->RBPolLG, CalendarPlace::TopLeft},     {glowna->RBPolPG, CalendarPlace::TopRight},
-                  {glowna->RBPolSR, CalendarPlace::Centre},      {glowna->RBPolPD, CalendarPlace::BottomRight},
+    } places[] = {{glowna->RBPolLG, CalendarPlace::TopLeft},
+                  {glowna->RBPolPG, CalendarPlace::TopRight},
+                  {glowna->RBPolSR, CalendarPlace::Centre},
+                  {glowna->RBPolPD, CalendarPlace::BottomRight},
                   {glowna->RBPolLD, CalendarPlace::BottomLeft}};
     for (const auto& c : places) {
         SCOPED_TRACE(c.Button->Name);

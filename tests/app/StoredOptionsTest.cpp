@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* HiveStart = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n";
+constexpr const char* HiveStart =
+    "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n";
 
 std::string ReadText(const fs::path& path)
 {
@@ -47,8 +48,10 @@ protected:
     static std::string Controls()
     {
         std::string position = "none";
-        const std::pair<TRadioButton*, const char*> buttons[] = {{glowna->RBPolLG, "LG"}, {glowna->RBPolPG, "PG"},
-                                                                 {glowna->RBPolLD, "LD"}, {glowna->RBPolPD, "PD"},
+        const std::pair<TRadioButton*, const char*> buttons[] = {{glowna->RBPolLG, "LG"},
+                                                                 {glowna->RBPolPG, "PG"},
+                                                                 {glowna->RBPolLD, "LD"},
+                                                                 {glowna->RBPolPD, "PD"},
                                                                  {glowna->RBPolSR, "SR"}};
         for (const auto& [button, name] : buttons)
             if (button->Checked())
@@ -56,8 +59,13 @@ protected:
         std::ostringstream line;
         line << "run " << glowna->CBrun->Checked() << " scale " << glowna->CBSkala->Checked() << " calendar "
              << glowna->CBKalendarz->Checked() << " panel " << glowna->Ppolozenie->Enabled() << " "
-             << (glowna->Ppolozenie->Color() == clBtnFace ? "face" : glowna->Ppolozenie->Color() == clHighlightText ? "highlight" : "other")
-             << " position " << position << " size " << (glowna->RBDuzy->Checked() ? "big" : glowna->RBmaly->Checked() ? "small" : "none")
+             << (glowna->Ppolozenie->Color() == clBtnFace         ? "face"
+                 : glowna->Ppolozenie->Color() == clHighlightText ? "highlight"
+                                                                  : "other")
+             << " position " << position << " size "
+             << (glowna->RBDuzy->Checked()   ? "big"
+                 : glowna->RBmaly->Checked() ? "small"
+                                             : "none")
              << " names " << glowna->CBImieniny->Checked();
         return line.str();
     }
@@ -77,31 +85,60 @@ TEST_F(StoredOptions, StartUpSetsTheControlsFromTheStore)
     const StartCase cases[] = {
         {"first run", "none", false, defaults, {}},
         {"an empty key", "", false, defaults, {}},
-        {"only the autostart entry", "", true, "run 1 scale 0 calendar 0 panel 0 highlight position PG size small names 0", {}},
+        {"only the autostart entry",
+         "",
+         true,
+         "run 1 scale 0 calendar 0 panel 0 highlight position PG size small names 0",
+         {}},
         {"every option on",
-         "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n\"Rozmiar\"=dword:00000001\n"
+         "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"Polozenie\"=dword:00000002\n\"Rozmiar\"=dword:"
+         "00000001\n"
          "\"imieniny\"=dword:00000001\n",
-         false, "run 0 scale 1 calendar 1 panel 1 face position LD size big names 1", {}},
+         false,
+         "run 0 scale 1 calendar 1 panel 1 face position LD size big names 1",
+         {}},
         {"codes out of range",
-         "\"Scale\"=dword:00000005\n\"Kalendarz\"=dword:00000007\n\"polozenie\"=dword:00000007\n\"Rozmiar\"=dword:fffffffd\n"
+         "\"Scale\"=dword:00000005\n\"Kalendarz\"=dword:00000007\n\"polozenie\"=dword:00000007\n\"Rozmiar\"=dword:"
+         "fffffffd\n"
          "\"imieniny\"=dword:00000002\n",
-         false, "run 0 scale 1 calendar 1 panel 1 face position PG size small names 0", {}},
-        {"codes just past each range", "\"Polozenie\"=dword:00000005\n\"Rozmiar\"=dword:00000002\n\"imieniny\"=dword:00000002\n",
-         false, defaults, {}},
-        {"codes just below each range", "\"Polozenie\"=dword:ffffffff\n\"Rozmiar\"=dword:ffffffff\n\"imieniny\"=dword:ffffffff\n",
-         false, defaults, {}},
+         false,
+         "run 0 scale 1 calendar 1 panel 1 face position PG size small names 0",
+         {}},
+        {"codes just past each range",
+         "\"Polozenie\"=dword:00000005\n\"Rozmiar\"=dword:00000002\n\"imieniny\"=dword:00000002\n",
+         false,
+         defaults,
+         {}},
+        {"codes just below each range",
+         "\"Polozenie\"=dword:ffffffff\n\"Rozmiar\"=dword:ffffffff\n\"imieniny\"=dword:ffffffff\n",
+         false,
+         defaults,
+         {}},
         {"negative options are off", "\"Scale\"=dword:ffffffff\n\"Kalendarz\"=dword:80000000\n", false, defaults, {}},
-        {"the position under another case", "\"POLOZENIE\"=dword:00000003\n", false,
-         "run 0 scale 0 calendar 0 panel 0 highlight position PD size small names 0", {}},
-        {"the centre and names off", "\"Polozenie\"=dword:00000004\n\"imieniny\"=dword:00000000\n", false,
-         "run 0 scale 0 calendar 0 panel 0 highlight position SR size small names 0", {}},
-        {"a number stored as text", "\"Scale\"=\"1\"\n\"Rozmiar\"=dword:00000001\n", false,
-         "run 0 scale 0 calendar 0 panel 0 highlight position PG size big names 0", {"Error read register value"}},
-        {"two values of other kinds", "\"Kalendarz\"=hex:01,00,00,00\n\"imieniny\"=\"tak\"\n", false, defaults,
+        {"the position under another case",
+         "\"POLOZENIE\"=dword:00000003\n",
+         false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position PD size small names 0",
+         {}},
+        {"the centre and names off",
+         "\"Polozenie\"=dword:00000004\n\"imieniny\"=dword:00000000\n",
+         false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position SR size small names 0",
+         {}},
+        {"a number stored as text",
+         "\"Scale\"=\"1\"\n\"Rozmiar\"=dword:00000001\n",
+         false,
+         "run 0 scale 0 calendar 0 panel 0 highlight position PG size big names 0",
+         {"Error read register value"}},
+        {"two values of other kinds",
+         "\"Kalendarz\"=hex:01,00,00,00\n\"imieniny\"=\"tak\"\n",
+         false,
+         defaults,
          {"Error read register value", "Error read register value"}},
     };
     // The system's autostart folder is not the user's: its entry never checks the box.
-    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop", "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
+    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop",
+              "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.What);
         fs::remove_all(store_.Hive().parent_path());
@@ -125,9 +162,12 @@ TEST_F(StoredOptions, AHiveThatIsNotOneGivesTheDefaultsAndIsKeptAsideByTheNextSa
     const ClockScope clock({2026, 12, 16, 8, 15, 0});
     const std::string aside = store_.Hive().string() + ".unreadable-20261216-081500";
     const std::string damaged[] = {
-        std::string("\x7f" "ELF\0\0\x01garbage", 13),
+        std::string("\x7f"
+                    "ELF\0\0\x01garbage",
+                    13),
         "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo",
-        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane\n\"Scale\"=dword:00000001\n",
+        "Windows Registry Editor Version "
+        "5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane\n\"Scale\"=dword:00000001\n",
         "Scale=1\n",
         // Far larger than any settings file: not read at all.
         HiveStart + std::string(2 << 20, ';') + "\n\"Scale\"=dword:00000001\n",
@@ -192,7 +232,8 @@ TEST_F(StoredOptions, SavingWritesEveryOptionWithItsCode)
         glowna->CBrun->SetChecked(c.Run);
         glowna->CBSkala->SetChecked(c.Scale);
         glowna->CBKalendarz->SetChecked(c.Calendar);
-        TRadioButton* const positions[] = {glowna->RBPolLG, glowna->RBPolPG, glowna->RBPolLD, glowna->RBPolPD, glowna->RBPolSR};
+        TRadioButton* const positions[] = {glowna->RBPolLG, glowna->RBPolPG, glowna->RBPolLD, glowna->RBPolPD,
+                                           glowna->RBPolSR};
         positions[c.Position]->SetChecked(true);
         (c.Big ? glowna->RBDuzy : glowna->RBmaly)->SetChecked(true);
         glowna->CBImieniny->SetChecked(c.NameDays);
@@ -216,18 +257,20 @@ TEST_F(StoredOptions, SavingWritesEveryOptionWithItsCode)
 
 TEST_F(StoredOptions, SavingKeepsWhatTheProgramDoesNotKnowAndTheCaseOfEveryName)
 {
-    const std::string before = "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
-                                "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
-                                "\"polozenie\"=dword:00000003\n\"Extra\"=hex:00,01\n\n; the end\n";
+    const std::string before =
+        "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+        "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+        "\"polozenie\"=dword:00000003\n\"Extra\"=hex:00,01\n\n; the end\n";
     WriteText(store_.Hive(), before);
     Start();
     glowna->RBPolSR->SetChecked(true);
     glowna->BZapiszClick(glowna);
-    EXPECT_EQ(ReadText(store_.Hive()),
-              "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
-              "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
-              "\"polozenie\"=dword:00000004\n\"Extra\"=hex:00,01\n\"Scale\"=dword:00000000\n\"Kalendarz\"=dword:00000000\n"
-              "\"Rozmiar\"=dword:00000000\n\"imieniny\"=dword:00000000\n\n; the end\n");
+    EXPECT_EQ(
+        ReadText(store_.Hive()),
+        "Windows Registry Editor Version 5.00\n\n; kept by hand\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+        "\"Colour\"=\"blue\"\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+        "\"polozenie\"=dword:00000004\n\"Extra\"=hex:00,01\n\"Scale\"=dword:00000000\n\"Kalendarz\"=dword:00000000\n"
+        "\"Rozmiar\"=dword:00000000\n\"imieniny\"=dword:00000000\n\n; the end\n");
 }
 
 TEST_F(StoredOptions, AnAutostartFolderThatCannotBeWrittenCostsOneMessageAndTheOtherOptionsAreSaved)

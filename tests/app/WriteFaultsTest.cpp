@@ -32,7 +32,7 @@ protected:
 
 struct FaultCase {
     const char* What;
-    std::size_t Bytes;                               // the size of the file system
+    std::size_t Bytes;                              // the size of the file system
     std::function<bool(MountedFolder&)> MakeFault;  // false when the fault cannot be made here
     const char* Reason;                             // what the message says of it
 };
@@ -40,7 +40,8 @@ struct FaultCase {
 TEST_F(WriteFaults, AFailedWriteIsReportedAndLeavesTheOldWallpaperAndTheWindowAsTheyWere)
 {
     const FaultCase cases[] = {
-        {"a read-only folder", 4 << 20, [](MountedFolder& folder) { return folder.MakeReadOnly(); }, "Read-only file system"},
+        {"a read-only folder", 4 << 20, [](MountedFolder& folder) { return folder.MakeReadOnly(); },
+         "Read-only file system"},
         {"a read-only tapeta.bmp", 4 << 20,
          [](MountedFolder& folder) {
              fs::permissions(folder.PathOf("tapeta.bmp"), fs::perms::owner_read);

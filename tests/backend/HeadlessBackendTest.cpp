@@ -97,14 +97,13 @@ TEST_P(HeadlessTimedEventTest, TheEarlierOfEventAndDeadlineWinsAndSetsTheClock)
     EXPECT_EQ(Clock::NowMs(), start + c.ClockOffsetAfterMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HeadlessTimedEventTest,
-    testing::Values(TimedEventCase{"DueBeforeDeadline", 300, 1000, true, 300},
-                    TimedEventCase{"DueAfterDeadline", 1500, 1000, false, 1000},
-                    TimedEventCase{"DueAtDeadline", 1000, 1000, true, 1000},
-                    TimedEventCase{"DueWithNoDeadline", 1500, std::nullopt, true, 1500},
-                    TimedEventCase{"DueInThePast", -50, 1000, true, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessTimedEventTest,
+                         testing::Values(TimedEventCase{"DueBeforeDeadline", 300, 1000, true, 300},
+                                         TimedEventCase{"DueAfterDeadline", 1500, 1000, false, 1000},
+                                         TimedEventCase{"DueAtDeadline", 1000, 1000, true, 1000},
+                                         TimedEventCase{"DueWithNoDeadline", 1500, std::nullopt, true, 1500},
+                                         TimedEventCase{"DueInThePast", -50, 1000, true, 0}),
+                         CaseName());
 
 TEST_F(HeadlessBackendTest, KeepsACopyOfTheLastFrame)
 {

@@ -62,7 +62,8 @@ TEST(NamedDisplays, TheDriversForEachDisplayAndWaylandSocket)
         const ScopedEnvironment environment(
             {{"DISPLAY", c.Display},
              {"WAYLAND_DISPLAY", c.WaylandDisplay},
-             {"XDG_RUNTIME_DIR", c.WaylandSocket == Socket::NoRuntimeFolder ? std::nullopt : std::optional(runtime.Path())}});
+             {"XDG_RUNTIME_DIR",
+              c.WaylandSocket == Socket::NoRuntimeFolder ? std::nullopt : std::optional(runtime.Path())}});
         const backend::NamedDisplays named = backend::NamedDisplays::FromEnvironment();
         EXPECT_EQ(named.VideoDrivers(), c.Drivers)
             << "DISPLAY " << c.Display.value_or("unset") << ", WAYLAND_DISPLAY " << c.WaylandDisplay.value_or("unset")

@@ -34,9 +34,9 @@ TEST(ClockTest, SystemClockTellsTheTimeOfDayAgainAfterAManualOne)
     Clock::SetManual(5);
     Clock::UseSystem();
     EXPECT_FALSE(Clock::IsManual());
-    const auto systemMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const auto systemMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(Clock::NowMs()), static_cast<double>(systemMs), 1000.0);
 }
 

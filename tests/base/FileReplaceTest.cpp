@@ -19,8 +19,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 class FileReplace : public testing::Test {
 protected:
-
-    void Replace(const Bytes& bytes) { ReplaceFile(file_, [&](TFileStream& file) { Write(file, bytes); }); }
+    void Replace(const Bytes& bytes)
+    {
+        ReplaceFile(file_, [&](TFileStream& file) { Write(file, bytes); });
+    }
     static void Write(TFileStream& file, const Bytes& bytes) { file.WriteBuffer(bytes.data(), std::ssize(bytes)); }
 
     TempFolder folder_;
@@ -76,8 +78,9 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
     const std::string& temporary = whileWriting.front();
     EXPECT_TRUE(temporary.starts_with(".tapeta.bmp.tmp-") && temporary.size() == 22) << temporary;
 
-    const std::vector<std::string> users = {"tapeta.bmp.backup", "tapeta.bmp.zapas1", ".tapeta.bmp.tmp-1234567",
-                                            "tapeta.bmp.tmp-abc123", ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123"};
+    const std::vector<std::string> users = {"tapeta.bmp.backup",       "tapeta.bmp.zapas1",
+                                            ".tapeta.bmp.tmp-1234567", "tapeta.bmp.tmp-abc123",
+                                            ".tapeta.bmp.old-abc123",  ".user.reg.tmp-abc123"};
     for (const std::string& name : users)
         folder_.Write(name, {2});
     folder_.Write(".tapeta.bmp.tmp-Ab3x9Z", {3});
@@ -97,9 +100,9 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
 }
 
 // Users' names beside the file, and temporaries of other files, which no replacement may remove.
-const std::vector<std::string> UsersNames = {"tapeta.bmp.backup",       "tapeta.bmp.old",         ".tapeta.bmp.tmp-1234567",
-                                             "tapeta.bmp.tmp-abc123",   ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123",
-                                             ".tapeta.bmp.tmp-ab_123", ".tapeta.bmp.tmp-abc12"};
+const std::vector<std::string> UsersNames = {
+    "tapeta.bmp.backup",      "tapeta.bmp.old",       ".tapeta.bmp.tmp-1234567", "tapeta.bmp.tmp-abc123",
+    ".tapeta.bmp.old-abc123", ".user.reg.tmp-abc123", ".tapeta.bmp.tmp-ab_123",  ".tapeta.bmp.tmp-abc12"};
 
 TEST_F(FileReplace, AReplacementClearsTheLeftOversOfItsFileWhateverTheirAgeAndNothingElse)
 {

@@ -33,12 +33,9 @@ TEST(UserFolders, AreTheVariableOrTheDefaultUnderTheHomeFolder)
         std::optional<std::string> Home;
         std::string Expected;  // with @ for the default under the home folder
     } cases[] = {
-        {"/srv/ala", "/home/ala", "/srv/ala"},
-        {std::nullopt, "/home/ala", "/home/ala/@"},
-        {"relative", "/home/ala", "/home/ala/@"},
-        {"-x", "/home/ala", "/home/ala/@"},
-        {std::nullopt, std::nullopt, account + "/@"},
-        {"", "nowhere", account + "/@"},
+        {"/srv/ala", "/home/ala", "/srv/ala"},        {std::nullopt, "/home/ala", "/home/ala/@"},
+        {"relative", "/home/ala", "/home/ala/@"},     {"-x", "/home/ala", "/home/ala/@"},
+        {std::nullopt, std::nullopt, account + "/@"}, {"", "nowhere", account + "/@"},
     };
     for (const auto& folder : folders)
         for (const auto& each : cases) {
@@ -47,7 +44,8 @@ TEST(UserFolders, AreTheVariableOrTheDefaultUnderTheHomeFolder)
             if (const auto at = expected.find('@'); at != std::string::npos)
                 expected.replace(at, 1, folder.InHome);
             EXPECT_EQ(folder.Folder(), fs::path(expected))
-                << folder.Variable << "=" << each.Variable.value_or("(unset)") << " HOME=" << each.Home.value_or("(unset)");
+                << folder.Variable << "=" << each.Variable.value_or("(unset)")
+                << " HOME=" << each.Home.value_or("(unset)");
         }
 }
 

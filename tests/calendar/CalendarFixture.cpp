@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/support/ClockScope.h"
 #include "calendar/DrawCalendar.h"
 #include "platform/vcl/graphics/Canvas.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 

@@ -12,10 +12,8 @@ TEST(CalendarTextsTest, DateLineNamesWeekdayDayMonthAndYear)
         int Day;
         const char* Line;
     } cases[] = {
-        {2004, 9, 17, "Piątek, 17 Września 2004r"},
-        {2010, 12, 6, "Poniedziałek, 6 Grudnia 2010r"},
-        {2012, 1, 1, "Niedziela, 1 Stycznia 2012r"},
-        {2010, 10, 27, "Środa, 27 Października 2010r"},
+        {2004, 9, 17, "Piątek, 17 Września 2004r"},       {2010, 12, 6, "Poniedziałek, 6 Grudnia 2010r"},
+        {2012, 1, 1, "Niedziela, 1 Stycznia 2012r"},      {2010, 10, 27, "Środa, 27 Października 2010r"},
         {2011, 8, 15, "Poniedziałek, 15 Sierpnia 2011r"},
     };
     for (const auto& c : cases)

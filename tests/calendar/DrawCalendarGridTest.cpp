@@ -15,11 +15,10 @@ TEST(DrawCalendarGridTest, StartsUnderTheFirstDaysWeekdayAndTakesTheRowsTheMonth
         int FirstColumn;  // Monday = 1
         int Rows;
     } cases[] = {
-        {{2010, 2, 15}, 1, 4},  // 28 days from a Monday
-        {{2004, 9, 15}, 3, 5},
-        {{2004, 5, 15}, 6, 6},  // 31 days from a Saturday
-        {{2004, 8, 15}, 7, 6},  // 31 days from a Sunday
-        {{2004, 2, 15}, 7, 5},  // 29 days from a Sunday
+        {{2010, 2, 15}, 1, 4},                         // 28 days from a Monday
+        {{2004, 9, 15}, 3, 5}, {{2004, 5, 15}, 6, 6},  // 31 days from a Saturday
+        {{2004, 8, 15}, 7, 6},                         // 31 days from a Sunday
+        {{2004, 2, 15}, 7, 5},                         // 29 days from a Sunday
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Today.Year << "-" << c.Today.Month);
@@ -66,8 +65,8 @@ TEST(DrawCalendarGridTest, FramesTodaysCellAndNoOther)
         int Row;
         int Column;
     } cases[] = {
-        {{2010, 2, 1}, 0, 1},   {{2010, 2, 28}, 3, 7}, {{2004, 8, 1}, 0, 7},
-        {{2004, 8, 31}, 5, 2},  {{2004, 5, 31}, 5, 1}, {{2004, 9, 17}, 2, 5},
+        {{2010, 2, 1}, 0, 1},  {{2010, 2, 28}, 3, 7}, {{2004, 8, 1}, 0, 7},
+        {{2004, 8, 31}, 5, 2}, {{2004, 5, 31}, 5, 1}, {{2004, 9, 17}, 2, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Today.Year << "-" << c.Today.Month << "-" << c.Today.Day);
@@ -87,15 +86,15 @@ TEST(DrawCalendarGridTest, PrintsSundaysAndTheYearsHolidaysInRedAndEveryOtherDay
         int Days;
         std::set<int> RedDays;
     } cases[] = {
-        {{2010, 4, 20}, 30, {4, 5, 11, 18, 25}},        // Easter Monday on the 5th; 12 April stays black
-        {{2010, 6, 20}, 30, {3, 6, 13, 20, 27}},        // Corpus Christi on the 3rd; 10 June stays black
-        {{2008, 5, 20}, 31, {1, 3, 4, 11, 18, 22, 25}}, // an early Easter: Corpus Christi on 22 May
-        {{2011, 8, 20}, 31, {7, 14, 15, 21, 28}},       // 15 August, a Monday
-        {{2010, 8, 20}, 31, {1, 8, 15, 22, 29}},        // 15 August, a Sunday
-        {{2011, 1, 20}, 31, {1, 2, 6, 9, 16, 23, 30}},  // 1 January, a Saturday; 6 January
-        {{2010, 1, 20}, 31, {1, 3, 10, 17, 24, 31}},    // 6 January before it was a holiday
+        {{2010, 4, 20}, 30, {4, 5, 11, 18, 25}},         // Easter Monday on the 5th; 12 April stays black
+        {{2010, 6, 20}, 30, {3, 6, 13, 20, 27}},         // Corpus Christi on the 3rd; 10 June stays black
+        {{2008, 5, 20}, 31, {1, 3, 4, 11, 18, 22, 25}},  // an early Easter: Corpus Christi on 22 May
+        {{2011, 8, 20}, 31, {7, 14, 15, 21, 28}},        // 15 August, a Monday
+        {{2010, 8, 20}, 31, {1, 8, 15, 22, 29}},         // 15 August, a Sunday
+        {{2011, 1, 20}, 31, {1, 2, 6, 9, 16, 23, 30}},   // 1 January, a Saturday; 6 January
+        {{2010, 1, 20}, 31, {1, 3, 10, 17, 24, 31}},     // 6 January before it was a holiday
         {{2010, 11, 20}, 30, {1, 7, 11, 14, 21, 28}},
-        {{2010, 12, 20}, 31, {5, 12, 19, 25, 26}},      // 25 December, a Saturday; 24 December not yet
+        {{2010, 12, 20}, 31, {5, 12, 19, 25, 26}},  // 25 December, a Saturday; 24 December not yet
         {{2025, 12, 20}, 31, {7, 14, 21, 24, 25, 26, 28}},
     };
     for (const auto& c : cases) {
@@ -148,11 +147,10 @@ struct PipeCloser {
 TEST(DrawCalendarGridTest, AgreesWithPythonsCalendarOnEveryMonthFrom1990To2040)
 {
     // Python's calendar module: the weekday of the 1st (Monday = 1) and the number of weeks the month spans.
-    const char* command =
-        "python3 -c 'import calendar\n"
-        "for y in range(1990, 2041):\n"
-        "    for m in range(1, 13):\n"
-        "        print(y, m, calendar.monthrange(y, m)[0] + 1, len(calendar.monthcalendar(y, m)))'";
+    const char* command = "python3 -c 'import calendar\n"
+                          "for y in range(1990, 2041):\n"
+                          "    for m in range(1, 13):\n"
+                          "        print(y, m, calendar.monthrange(y, m)[0] + 1, len(calendar.monthcalendar(y, m)))'";
     const std::unique_ptr<FILE, PipeCloser> python(popen(command, "r"));
     ASSERT_TRUE(python);
     int year = 0, month = 0, firstColumn = 0, rows = 0, months = 0;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/calendar/CalendarFixture.h"
 #include "jpeg/JpegImage.h"
-#include "tests/support/ShownMessages.h"
 #include "platform/vcl/graphics/Picture.h"
+#include "tests/calendar/CalendarFixture.h"
+#include "tests/support/ShownMessages.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST(DrawCalendarPictureTest, WritesTheCalendarOverASamplePicture)
 
     const Day today{2004, 9, 17};
     DrawCalendarAt(today, {.NameDays = true, .Place = CalendarPlace::TopLeft, .Size = CalendarSize::Small}, wallpaper);
-    DrawCalendarAt(today, {.NameDays = true, .Place = CalendarPlace::BottomRight, .Size = CalendarSize::Big}, wallpaper);
+    DrawCalendarAt(today, {.NameDays = true, .Place = CalendarPlace::BottomRight, .Size = CalendarSize::Big},
+                   wallpaper);
     const char* fileName = "calendar-over-mountain-lake.bmp";
     wallpaper.SaveToFile(fileName);
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/calendar/NameDayDataErrorExpectation.h"
 #include "calendar/generator/NameDayTableWriter.h"
+#include "tests/calendar/NameDayDataErrorExpectation.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ void ReplaceDate(std::vector<std::string>& lines, const std::string& date, const
     }
 }
 
-TEST(NameDayGeneratorTest, AcceptsAValidTable)
-{
-    EXPECT_NO_THROW(GenerateNameDayTable(Joined(ValidLines())));
-}
+TEST(NameDayGeneratorTest, AcceptsAValidTable) { EXPECT_NO_THROW(GenerateNameDayTable(Joined(ValidLines()))); }
 
 TEST(NameDayGeneratorTest, StopsAtARuleOfTheWholeTable)
 {

@@ -8,8 +8,8 @@ TEST(NameDayOrderTest, ComparesWithoutCaseAndWithoutPolishLetters)
 {
     const std::pair<std::string_view, std::string_view> inOrder[] = {
         {"Błażej", "Balbin"},  // "baej" before "balbin"
-        {"Ada", "Łazarz"},     {"Łazarz", "Bogdan"}, {"adam", "Zenon"}, {"Ada", "adam"},
-        {"Żanna", "Anna"},     // equal without Polish letters: the Polish one first
+        {"Ada", "Łazarz"},    {"Łazarz", "Bogdan"}, {"adam", "Zenon"},
+        {"Ada", "adam"},      {"Żanna", "Anna"},  // equal without Polish letters: the Polish one first
         {"Ścibor", "Cibor"},
     };
     for (const auto& [first, second] : inOrder) {

@@ -21,7 +21,8 @@ TEST(NameDaySourceTest, ReadsNamesDatesAndLines)
 {
     const std::string data = "Ewa\t24.12 29.02\n"
                              "Świętosławąćęłńó\t13.12\n"
-                             "Łucja\t" + FirstDays(42);
+                             "Łucja\t" +
+                             FirstDays(42);
     const std::vector<NameDayRecord> records = ParseNameDays(data);
 
     ASSERT_EQ(records.size(), 3u);

@@ -14,10 +14,7 @@
 
 namespace {
 
-std::string_view NameOf(std::string_view entry)
-{
-    return entry.substr(0, entry.find('|'));
-}
+std::string_view NameOf(std::string_view entry) { return entry.substr(0, entry.find('|')); }
 
 // Characters, not bytes: every byte of UTF-8 except a continuation byte begins a character.
 std::size_t CharacterCount(std::string_view text)
@@ -89,7 +86,9 @@ TEST(NameDayTableTest, PolishLettersAreLeftOutOfTheOrder)
 
     // Of two names that are the same without their Polish letters, the one with them comes first.
     const std::pair<std::string_view, std::string_view> twins[] = {
-        {"Żanna", "Anna"}, {"Żaneta", "Aneta"}, {"Ścibor", "Cibor"},
+        {"Żanna", "Anna"},
+        {"Żaneta", "Aneta"},
+        {"Ścibor", "Cibor"},
     };
     for (const auto& [polish, plain] : twins)
         EXPECT_EQ(IndexOf(polish) + 1, IndexOf(plain)) << polish << " / " << plain;

@@ -35,7 +35,7 @@ year_month_day GaussEaster(int year)
 std::set<sys_days> PublicHolidays(int year)
 {
     const std::chrono::year y{year};
-    std::set<sys_days> holidays = {y / January / 1, y / May / 1,      y / May / 3,      y / August / 15,
+    std::set<sys_days> holidays = {y / January / 1,  y / May / 1,       y / May / 3,       y / August / 15,
                                    y / November / 1, y / November / 11, y / December / 25, y / December / 26};
     if (year >= 2011)
         holidays.insert(y / January / 6);

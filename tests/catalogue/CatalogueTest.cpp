@@ -31,8 +31,7 @@ TEST_F(Catalogue, ListsTheJpgAndJpegFilesOfTheSearchInItsOrderAndSkipsFolders)
     std::filesystem::create_directory(folder_.PathOf("x.jpg"));
     std::filesystem::create_directory(folder_.PathOf("y.jpeg"));
     const auto pictures = LoadPictures(folder_.Path());
-    EXPECT_EQ(NamesOf(*pictures),
-              (std::vector<AnsiString>{"a.jpg", "b.jpeg", "b.jpg", "night.jpeg", "sunset.JPEG"}));
+    EXPECT_EQ(NamesOf(*pictures), (std::vector<AnsiString>{"a.jpg", "b.jpeg", "b.jpg", "night.jpeg", "sunset.JPEG"}));
 }
 
 TEST_F(Catalogue, ListsHiddenReadOnlyAndCapitalisedFiles)

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "catalogue/Catalogue.h"
-#include "tests/support/ShownMessages.h"
 #include "tests/support/InTempFolder.h"
-#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ShownMessages.h"
 
 namespace {
 
@@ -60,11 +60,16 @@ TEST(CrowdedFolder, TwoThousandFilesOfEveryKindGiveEachErrorOnceAndListEveryPict
         {"cmyk", 50, File(MakeJpeg({.Width = 16, .Height = 16, .Colour = JpegColour::Cmyk})), true},
         {"text", 400, File({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}), true},
         {"empty", 300, File({}), true},
-        {"truncated", 300, File(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))), true},
+        {"truncated", 300, File(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))),
+         true},
         {"bomb", 20, File(Bomb()), true},
-        {"folder", 100, [](const TempFolder& folder, const std::string& name) { fs::create_directory(folder.PathOf(name)); }, false},
-        {"gone", 20, [](const TempFolder& folder, const std::string& name) { fs::create_symlink("nowhere", folder.PathOf(name)); }, true},
-        {"other", 560, [](const TempFolder& folder, const std::string& name) { folder.Write(name + ".txt", {1}); }, false},
+        {"folder", 100,
+         [](const TempFolder& folder, const std::string& name) { fs::create_directory(folder.PathOf(name)); }, false},
+        {"gone", 20,
+         [](const TempFolder& folder, const std::string& name) { fs::create_symlink("nowhere", folder.PathOf(name)); },
+         true},
+        {"other", 560, [](const TempFolder& folder, const std::string& name) { folder.Write(name + ".txt", {1}); },
+         false},
     };
     const TempFolder cacheHome;
     const ScopedEnvironment environment({{"XDG_CACHE_HOME", cacheHome.Path()}});

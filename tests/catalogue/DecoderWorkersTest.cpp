@@ -14,11 +14,12 @@ int WorkersStarted()
 {
     const std::vector<AnsiString> files(64, "missing.jpg");
     int started = 0;
-    const ThumbnailDecoder decoder(files, [](const AnsiString&) { return DecodedPicture{}; },
-                                   [&](std::function<void()> work) {
-                                       ++started;
-                                       return std::thread(std::move(work));
-                                   });
+    const ThumbnailDecoder decoder(
+        files, [](const AnsiString&) { return DecodedPicture{}; },
+        [&](std::function<void()> work) {
+            ++started;
+            return std::thread(std::move(work));
+        });
     return started;
 }
 

@@ -15,7 +15,8 @@ TEST(PictureIdentity, EveryFieldIsTheFilesOwn)
     const TempFolder folder;
     const std::string file = folder.Write("obraz.jpg", std::vector<std::uint8_t>(1234, 7));
     // Modified long before it changed, at other seconds and nanoseconds, so that no field can stand for another.
-    const timespec times[2] = {{.tv_sec = 978310861, .tv_nsec = 111111111}, {.tv_sec = 978307200, .tv_nsec = 123456789}};
+    const timespec times[2] = {{.tv_sec = 978310861, .tv_nsec = 111111111},
+                               {.tv_sec = 978307200, .tv_nsec = 123456789}};
     ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 
     struct stat status {};

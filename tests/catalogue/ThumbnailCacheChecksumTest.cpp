@@ -50,8 +50,13 @@ CacheBytes Write(const std::vector<MadePicture>& pictures)
     const OpenedFile file(std::tmpfile());
     ThumbnailCacheWriter writer(file.get(), Folder);
     cache.Ends.push_back(static_cast<std::size_t>(std::ftell(file.get())));
-    const PictureIdentity identity{.Size = 1234, .ModifiedSeconds = 1767225600, .ModifiedNanoseconds = 5,
-                                   .ChangedSeconds = 1767225601, .ChangedNanoseconds = 7, .Inode = 99, .Device = 2049};
+    const PictureIdentity identity{.Size = 1234,
+                                   .ModifiedSeconds = 1767225600,
+                                   .ModifiedNanoseconds = 5,
+                                   .ChangedSeconds = 1767225601,
+                                   .ChangedNanoseconds = 7,
+                                   .Inode = 99,
+                                   .Device = 2049};
     for (const MadePicture made : pictures) {
         writer.Add(std::to_string(cache.Ends.size()) + ".jpg", identity, made());
         cache.Ends.push_back(static_cast<std::size_t>(std::ftell(file.get())));

@@ -15,12 +15,12 @@
 #include "catalogue/Checksum.h"
 #include "catalogue/ThumbnailCacheFile.h"
 #include "catalogue/ThumbnailCacheLocation.h"
+#include "platform/base/OpenedFile.h"
 #include "tests/catalogue/CacheSnapshot.h"
 #include "tests/catalogue/InCatalogueFolder.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/MountedFolder.h"
 #include "tests/support/RunProgram.h"
-#include "platform/base/OpenedFile.h"
 
 namespace {
 
@@ -42,9 +42,8 @@ CacheFile ReadCache(const std::string& file, const std::string& folder)
 {
     CacheFile read;
     const OpenedFile opened(std::fopen(file.c_str(), "rb"));
-    read.Whole = opened && ReadThumbnailCache(opened.get(), folder, [&](CachedThumbnail entry) {
-        read.Names.push_back(entry.Name);
-    });
+    read.Whole = opened && ReadThumbnailCache(opened.get(), folder,
+                                              [&](CachedThumbnail entry) { read.Names.push_back(entry.Name); });
     return read;
 }
 
@@ -140,7 +139,9 @@ TEST_F(ThumbnailCache, APictureChangedSinceItWasKeptIsDecodedAgain)
          {"a.jpg", "b.jpg"}},
         {"renamed", [](const TempFolder& f) { fs::rename(f.PathOf("a.jpg"), f.PathOf("z.jpg")); }, {"z.jpg"}},
         {"truncated", [&](const TempFolder& f) { fs::resize_file(f.PathOf("a.jpg"), first.size() / 3); }, {"a.jpg"}},
-        {"made unreadable", [](const TempFolder& f) { fs::permissions(f.PathOf("a.jpg"), fs::perms::none); }, {"a.jpg"}},
+        {"made unreadable",
+         [](const TempFolder& f) { fs::permissions(f.PathOf("a.jpg"), fs::perms::none); },
+         {"a.jpg"}},
     };
     for (const Change& change : changes) {
         for (const auto& entry : fs::directory_iterator(folder_.Path()))
@@ -198,30 +199,36 @@ TEST_F(ThumbnailCache, DamagedForeignOrOutdatedDataIsIgnoredAndReplaced)
         const char* What;
         std::function<void(const std::string& file, const std::string& folder)> Damage;
     } damages[] = {
-        {"cut in the middle", [](const std::string& file, const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"cut in the middle",
+         [](const std::string& file, const std::string&) { fs::resize_file(file, fs::file_size(file) / 2); }},
         {"cut to nothing", [](const std::string& file, const std::string&) { fs::resize_file(file, 0); }},
         {"a byte of the last pixels flipped", flip(100)},
-        {"a byte of the header flipped", [](const std::string& file, const std::string&) {
+        {"a byte of the header flipped",
+         [](const std::string& file, const std::string&) {
              Bytes bytes = ReadFileBytes(file);
              bytes[5] ^= 0x20;
              WriteFileBytes(file, bytes);
          }},
         {"a byte of the last checksum flipped", flip(3)},
-        {"the top bits of two words eight bytes apart flipped", [](const std::string& file, const std::string&) {
+        {"the top bits of two words eight bytes apart flipped",
+         [](const std::string& file, const std::string&) {
              Bytes bytes = ReadFileBytes(file);
              bytes[bytes.size() - 200] ^= 0x80;
              bytes[bytes.size() - 192] ^= 0x80;
              WriteFileBytes(file, bytes);
          }},
-        {"the previous version's", [&](const std::string& file, const std::string& folder) {
+        {"the previous version's",
+         [&](const std::string& file, const std::string& folder) {
              ForgeRedCache(folder, names);
              WriteVersion(file, folder, 1);
          }},
-        {"a later version's", [&](const std::string& file, const std::string& folder) {
+        {"a later version's",
+         [&](const std::string& file, const std::string& folder) {
              ForgeRedCache(folder, names);
              WriteVersion(file, folder, 1000);
          }},
-        {"another folder's, of the same files", [&](const std::string&, const std::string&) {
+        {"another folder's, of the same files",
+         [&](const std::string&, const std::string&) {
              for (const auto& entry : fs::directory_iterator(folder_.Path()))
                  fs::create_hard_link(entry.path(), elsewhere.PathOf(entry.path().filename()));
              ForgeRedCache(elsewhere.Path(), names);
@@ -305,9 +312,13 @@ TEST_F(ThumbnailCache, TheTemporariesOfCacheFilesAreClearedAndNoOtherFile)
 {
     fs::create_directories(CacheFolder());
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.backup", "0123456789abcdef.thumbnails.tmp-Ab12Cd",
-                                           "notes.tmp-Ab12Cd", ".notes.tmp-Ab12Cd", ".0123456789abcdef.thumbnails.tmp-Ab12C",
-                                           ".0123456789ABCDEF.thumbnails.tmp-Ab12Cd", "wallpaper-Ab12Cd.png"};
+    const std::vector<std::string> kept = {".0123456789abcdef.thumbnails.backup",
+                                           "0123456789abcdef.thumbnails.tmp-Ab12Cd",
+                                           "notes.tmp-Ab12Cd",
+                                           ".notes.tmp-Ab12Cd",
+                                           ".0123456789abcdef.thumbnails.tmp-Ab12C",
+                                           ".0123456789ABCDEF.thumbnails.tmp-Ab12Cd",
+                                           "wallpaper-Ab12Cd.png"};
     const std::vector<std::string> left = {".0123456789abcdef.thumbnails.tmp-Ab12Cd",
                                            ".fedcba9876543210.thumbnails.tmp-Fresh1"};
     for (const std::string& name : kept)

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/vcl/graphics/Canvas.h"
-#include "tests/support/ShownMessages.h"
 #include "tests/CaseName.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/ReferenceBitmap.h"
+#include "tests/support/ShownMessages.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -35,7 +35,8 @@ const FileCase FileCases[] = {
     {"LargeGreyStretched", {.Width = 1200, .Height = 900, .Colour = JpegColour::Grey}, true},
     {"Small420Stretched", {.Width = 50, .Height = 30}, true},
     {"Large420Centred", {.Width = 1200, .Height = 900}, false},
-    {"LargeProgressiveGreyCentred", {.Width = 901, .Height = 677, .Colour = JpegColour::Grey, .Progressive = true},
+    {"LargeProgressiveGreyCentred",
+     {.Width = 901, .Height = 677, .Colour = JpegColour::Grey, .Progressive = true},
      false},
     {"Small444Centred", {.Width = 101, .Height = 77, .Colour = JpegColour::Colour444}, false},
     {"WideAndShort420Centred", {.Width = 1000, .Height = 40}, false},

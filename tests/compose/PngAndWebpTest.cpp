@@ -11,8 +11,8 @@
 #include "jpeg/JpegImage.h"
 #include "tests/CaseName.h"
 #include "tests/support/PictureFixtures.h"
-#include "tests/support/RunProgram.h"
 #include "tests/support/ReferenceBitmap.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ShownMessages.h"
 #include "tests/support/TempFolder.h"
 

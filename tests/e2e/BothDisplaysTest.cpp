@@ -25,7 +25,8 @@ FileDescriptor ListenAt(const std::string& path)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.c_str(), path.size());
-    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(socket.Get(), 4) != 0)
+    if (bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(socket.Get(), 4) != 0)
         return FileDescriptor();
     return socket;
 }
@@ -42,9 +43,9 @@ TEST_F(BothDisplays, TheWindowOpensOnX11)
     const FileDescriptor compositor = ListenAt(runtime.PathOf("wayland-150"));
     ASSERT_TRUE(compositor.IsOpen());
 
-    RunningProgram program(StartInFolder(Program(), folder_.Path(),
-                                         FreshSession(folder_.Path(), {"WAYLAND_DISPLAY=wayland-150",
-                                                                       "XDG_RUNTIME_DIR=" + runtime.Path()})));
+    RunningProgram program(StartInFolder(
+        Program(), folder_.Path(),
+        FreshSession(folder_.Path(), {"WAYLAND_DISPLAY=wayland-150", "XDG_RUNTIME_DIR=" + runtime.Path()})));
     EXPECT_FALSE(display.WaitForWindow("Pulvane 1.1", 60).empty()) << "no window titled Pulvane 1.1 on the X display";
     const FileDescriptor asked(accept4(compositor.Get(), nullptr, nullptr, SOCK_CLOEXEC));
     EXPECT_FALSE(asked.IsOpen()) << "the program connected to the Wayland socket";

@@ -11,10 +11,17 @@
 
 std::vector<std::string> FreshSession(const std::string& home, const std::vector<std::string>& extra)
 {
-    std::vector<std::string> changes = {
-        "HOME=" + home, "XDG_CONFIG_DIRS=" + home + "/xdg", "ASAN_OPTIONS=detect_leaks=0", "GDK_SCALE=1",
-        "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-        "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE"};
+    std::vector<std::string> changes = {"HOME=" + home,
+                                        "XDG_CONFIG_DIRS=" + home + "/xdg",
+                                        "ASAN_OPTIONS=detect_leaks=0",
+                                        "GDK_SCALE=1",
+                                        "WAYLAND_DISPLAY",
+                                        "XDG_CURRENT_DESKTOP",
+                                        "XDG_SESSION_TYPE",
+                                        "XDG_CONFIG_HOME",
+                                        "XDG_CACHE_HOME",
+                                        "SWAYSOCK",
+                                        "HYPRLAND_INSTANCE_SIGNATURE"};
     changes.insert(changes.end(), extra.begin(), extra.end());
     return changes;
 }
@@ -61,8 +68,9 @@ namespace {
 template <typename Seen>
 double MeanDifferenceOf(int width, int height, const Seen& seen, const TBitmap& bitmap, const ScreenRegion& region)
 {
-    const bool inside = region.Left >= 0 && region.Top >= 0 && region.Left < region.Right && region.Top < region.Bottom &&
-                        region.Right <= std::min(width, bitmap.Width()) && region.Bottom <= std::min(height, bitmap.Height());
+    const bool inside = region.Left >= 0 && region.Top >= 0 && region.Left < region.Right &&
+                        region.Top < region.Bottom && region.Right <= std::min(width, bitmap.Width()) &&
+                        region.Bottom <= std::min(height, bitmap.Height());
     if (!inside)
         return 255;
     double sum = 0;
@@ -79,7 +87,8 @@ double MeanDifferenceOf(int width, int height, const Seen& seen, const TBitmap& 
 
 double MeanDifference(const X11Session::Screenshot& shot, const TBitmap& bitmap, const ScreenRegion& region)
 {
-    return MeanDifferenceOf(shot.Width, shot.Height, [&](int x, int y) { return shot.Pixel(x, y); }, bitmap, region);
+    return MeanDifferenceOf(
+        shot.Width, shot.Height, [&](int x, int y) { return shot.Pixel(x, y); }, bitmap, region);
 }
 
 double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const ScreenRegion& region)

@@ -10,8 +10,8 @@
 #include "resources/Resources.h"
 #include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/PngFile.h"
-#include "tests/support/LoadBitmapBytes.h"
 #include "tests/support/InTempFolder.h"
+#include "tests/support/LoadBitmapBytes.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
@@ -36,9 +36,9 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
     const ProgramResult install = Install();
     ASSERT_EQ(install.ExitCode, 0) << install.Output;
 
-    for (const char* file : {"bin/pulvane", "libexec/pulvane/pulvane", "share/applications/pulvane.desktop",
-                             "share/man/man1/pulvane.1", "share/doc/pulvane/LICENSE", "share/doc/pulvane/CREDITS.md",
-                             "share/doc/pulvane/README.md"})
+    for (const char* file :
+         {"bin/pulvane", "libexec/pulvane/pulvane", "share/applications/pulvane.desktop", "share/man/man1/pulvane.1",
+          "share/doc/pulvane/LICENSE", "share/doc/pulvane/CREDITS.md", "share/doc/pulvane/README.md"})
         EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
 
     // The window's icon at each size of the theme, every pixel of it a square block.
@@ -52,7 +52,8 @@ TEST_F(Installed, PutsEachFileInPlaceAndItsLauncherChangesTheWallpaperFromThePic
         int unlike = 0;
         for (int y = 0; y < png.Height; ++y)
             for (int x = 0; x < png.Width; ++x)
-                unlike += png.Pixels[static_cast<std::size_t>(y) * png.Width + x] != icon.ScanLine(y / scale)[x / scale];
+                unlike +=
+                    png.Pixels[static_cast<std::size_t>(y) * png.Width + x] != icon.ScanLine(y / scale)[x / scale];
         EXPECT_EQ(unlike, 0) << "pixels of the " << size << " icon unlike the window's";
     }
 
@@ -102,8 +103,7 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
         bool LinkAfter;
     } cases[] = {
         {"nothing", [] {}, true},
-        {"a link to a program that is gone",
-         [&] { fs::create_symlink("/nonexistent/pulvane", pictures / "pulvane"); },
+        {"a link to a program that is gone", [&] { fs::create_symlink("/nonexistent/pulvane", pictures / "pulvane"); },
          true},
         {"the user's own copy", [&] { fs::copy_file(program, pictures / "pulvane"); }, false},
     };
@@ -126,7 +126,8 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
     const struct {
         std::vector<std::string> Arguments;
         int ExitCode;
-    } refused[] = {{{"--frobnicate"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
+    } refused[] = {
+        {{"--frobnicate"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
     for (const auto& test : refused) {
         std::vector<std::string> command = {(Prefix() / "bin/pulvane").string()};
         command.insert(command.end(), test.Arguments.begin(), test.Arguments.end());

@@ -10,10 +10,10 @@
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/WindowManager.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/ReferenceBitmap.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitFor.h"
-#include "tests/support/ReferenceBitmap.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(Journey, OptionsAndStartAtLoginAreSetInTheWindowAndTheNextLoginChangesThe
     // A click stops the countdown; the rest of the day's work in the window takes longer than the countdown.
     const MainWindowSpots& spots = Spots();
     ASSERT_TRUE(ClickAndSeeChange(window, spots.Grid));
-    for (const Spot spot : {spots.More, spots.Calendar, spots.NameDays, spots.BottomLeft, spots.Big, spots.Scaling, spots.AutoRun})
+    for (const Spot spot :
+         {spots.More, spots.Calendar, spots.NameDays, spots.BottomLeft, spots.Big, spots.Scaling, spots.AutoRun})
         ASSERT_TRUE(ClickAndSeeChange(window, spot)) << "no answer at " << spot.X << "," << spot.Y;
     ClickAt(window, spots.Save);
     const fs::path hive = folder_.PathOf(".config/pulvane/user.reg");

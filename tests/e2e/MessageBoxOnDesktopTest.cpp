@@ -66,8 +66,7 @@ protected:
         EXPECT_FALSE(box.empty()) << "no box titled " << title;
         if (box.empty())
             return box;
-        TMessageForm form(title, text, icon,
-                          {0, 0, screen.Width / screen.Scale, screen.Height / screen.Scale});
+        TMessageForm form(title, text, icon, {0, 0, screen.Width / screen.Scale, screen.Height / screen.Scale});
         EXPECT_EQ(form.Caption(), title) << "the title is shown whole";
         TBitmap expected;
         Enlarge(form.Render(), screen.Scale, expected);
@@ -108,8 +107,8 @@ TEST_P(MessageBoxOnDesktop, ABrokenPictureIsShownOverTheWindowAndEnterLetsTheCou
     ASSERT_TRUE(manager_.Running()) << "the window manager did not start";
     folder_.Write("broken.jpg", {'n', 'o'});
     RunningProgram program(Start());
-    const std::string box = CheckBox("Pulvane - broken.jpg", "Not a JPEG file: starts with 0x6e 0x6f.",
-                                       ClassicLook::MessageIcon::Error);
+    const std::string box =
+        CheckBox("Pulvane - broken.jpg", "Not a JPEG file: starts with 0x6e 0x6f.", ClassicLook::MessageIcon::Error);
     ASSERT_FALSE(box.empty());
     // The window takes no click while the box shows: a click there would stop the countdown.
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 10);
@@ -174,13 +173,21 @@ TEST_P(MessageBoxOnDesktop, ItsOkButtonAndTheWindowManagersCloseEachCloseIt)
     const WindowBox client = ClientBox(first);
     RunProgram({"xdotool", "mousemove", std::to_string(client.Left + (form.OK->Left() + form.OK->Width() / 2) * scale),
                 std::to_string(client.Top + (form.OK->Top() + form.OK->Height() / 2) * scale), "click", "1"});
-    ASSERT_TRUE(WaitFor([&] { return RunProgram({"xwininfo", "-id", first}).ExitCode != 0; }, 10))
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return RunProgram({"xwininfo", "-id", first}).ExitCode != 0;
+        },
+        10))
         << "the click on OK did not close the box";
 
     const std::string second = CheckBox("Pulvane - cracked.jpg", text, ClassicLook::MessageIcon::Error);
     ASSERT_FALSE(second.empty());
     RunProgram({"xdotool", "key", "alt+F4"});
-    ASSERT_TRUE(WaitFor([&] { return RunProgram({"xwininfo", "-id", second}).ExitCode != 0; }, 10))
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return RunProgram({"xwininfo", "-id", second}).ExitCode != 0;
+        },
+        10))
         << "the window manager's close did not close the box";
 
     const int status = program.WaitForExit(60);

@@ -47,24 +47,36 @@ TEST_F(ProgramLog, SaysWhereTheWallpaperIsAndWhatTheDesktopDidWithIt)
         std::string DesktopLine;
     } cases[] = {
         // Warnings of a tool that did its work are no part of the log.
-        {"GNOME takes it", "GNOME",
+        {"GNOME takes it",
+         "GNOME",
          {{"gsettings", "echo '(gsettings:42): dconf-WARNING **: unable to open file' >&2\n"}},
          "pulvane: desktop GNOME, wallpaper set by gsettings\n"},
-        {"GNOME refuses it", "ubuntu:GNOME",
+        {"GNOME refuses it",
+         "ubuntu:GNOME",
          {{"gsettings", "echo 'No such schema \"org.gnome.desktop.background\"' >&2\necho 'Usage: ...' >&2\nexit 1\n"}},
          "pulvane: desktop GNOME refused the wallpaper: gsettings exited with status 1: No such schema "
          "\"org.gnome.desktop.background\"\n"},
-        {"KDE's tool is killed", "KDE",
+        {"KDE's tool is killed",
+         "KDE",
          {{"plasma-apply-wallpaperimage", "kill -9 $$\n"}},
          "pulvane: desktop KDE Plasma refused the wallpaper: plasma-apply-wallpaperimage was ended by a signal\n"},
-        {"LXQt's tool is missing", "LXQt", {}, "pulvane: desktop LXQt refused the wallpaper: pcmanfm-qt was not found\n"},
-        {"XFCE's settings cannot be reached", "XFCE",
+        {"LXQt's tool is missing",
+         "LXQt",
+         {},
+         "pulvane: desktop LXQt refused the wallpaper: pcmanfm-qt was not found\n"},
+        {"XFCE's settings cannot be reached",
+         "XFCE",
          {{"xfconf-query", "echo 'Failed to init libxfconf: no bus' >&2\nexit 1\n"}},
          "pulvane: desktop Xfce refused the wallpaper: xfconf-query exited with status 1: Failed to init libxfconf: "
          "no bus\n"},
-        {"a desktop not known", "Enlightenment", {},
+        {"a desktop not known",
+         "Enlightenment",
+         {},
          "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is \"Enlightenment\")\n"},
-        {"no desktop at all", nullptr, {}, "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is not set)\n"},
+        {"no desktop at all",
+         nullptr,
+         {},
+         "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is not set)\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -86,7 +98,8 @@ TEST_F(ProgramLog, OnBareX11TheRootWindowTakesTheWallpaper)
     X11Session display(640, 480);
     const CapturedRun run = RunIn({"DISPLAY=" + std::string(std::getenv("DISPLAY"))});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Errors, WallpaperLine() + "pulvane: desktop X11 window manager, wallpaper set as the root window's background\n");
+    EXPECT_EQ(run.Errors,
+              WallpaperLine() + "pulvane: desktop X11 window manager, wallpaper set as the root window's background\n");
 }
 
 }  // namespace

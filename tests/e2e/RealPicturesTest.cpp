@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const Wallpapers[] = {
-    "/usr/share/backgrounds/xfce/xfce-blue.jpg",      "/usr/share/backgrounds/xfce/xfce-teal.jpg",
-    "/usr/share/backgrounds/xfce/xfce-stripes.png",   "/usr/share/backgrounds/xfce/xfce-verticals.png",
-    "/usr/share/backgrounds/gnome/truchet-l.webp",    "/usr/share/backgrounds/gnome/wood-d.webp",
+    "/usr/share/backgrounds/xfce/xfce-blue.jpg",    "/usr/share/backgrounds/xfce/xfce-teal.jpg",
+    "/usr/share/backgrounds/xfce/xfce-stripes.png", "/usr/share/backgrounds/xfce/xfce-verticals.png",
+    "/usr/share/backgrounds/gnome/truchet-l.webp",  "/usr/share/backgrounds/gnome/wood-d.webp",
 };
 
 class RealPictures : public ProgramInPictureFolder {
@@ -36,7 +36,8 @@ TEST_F(RealPictures, AreAllThumbnailedAndOneBecomesTheWallpaperWithoutAWord)
 {
     for (const char* picture : Wallpapers)
         if (!fs::exists(picture))
-            GTEST_SKIP() << picture << " is missing: scripts/setup --test installs xfdesktop4-data and gnome-backgrounds";
+            GTEST_SKIP() << picture
+                         << " is missing: scripts/setup --test installs xfdesktop4-data and gnome-backgrounds";
     for (const auto& file : fs::directory_iterator(folder_.Path()))
         if (file.path().extension() == ".jpg")
             fs::remove(file.path());

@@ -39,12 +39,14 @@ protected:
     std::vector<unsigned> SettledPanel(const std::string& window)
     {
         std::vector<unsigned> panel = Panel(window);
-        WaitFor([&] {
-            std::vector<unsigned> again = Panel(window);
-            const bool settled = again == panel && !panel.empty();
-            panel = std::move(again);
-            return settled;
-        }, 5);
+        WaitFor(
+            [&] {
+                std::vector<unsigned> again = Panel(window);
+                const bool settled = again == panel && !panel.empty();
+                panel = std::move(again);
+                return settled;
+            },
+            5);
         return panel;
     }
 
@@ -112,7 +114,8 @@ TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
     const fs::path entry = folder_.PathOf(".config/autostart/pulvane.desktop");
     GiveToUnprivilegedUser(folder_.Path());
     const auto asUser = AsUnprivilegedUser({program});
-    RunningProgram running(StartInFolder(asUser.front(), folder, FreshSession(folder_.Path()), {asUser.begin() + 1, asUser.end()}));
+    RunningProgram running(
+        StartInFolder(asUser.front(), folder, FreshSession(folder_.Path()), {asUser.begin() + 1, asUser.end()}));
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 60);
     ASSERT_FALSE(window.empty());
     const MainWindowSpots& spots = Spots();
@@ -129,13 +132,18 @@ TEST_F(SavedOptions, StartAtLoginIsTheUsersOwnEntryWhichStartsThisProgram)
 
     // The entry started as a desktop session starts it, by GLib: this program, which changes the wallpaper.
     const auto launch = AsUnprivilegedUser({"gio", "launch", entry.string()});
-    const pid_t launcher = StartInFolder(launch.front(), folder_.Path(), FreshSession(folder_.Path()), {launch.begin() + 1, launch.end()});
+    const pid_t launcher =
+        StartInFolder(launch.front(), folder_.Path(), FreshSession(folder_.Path()), {launch.begin() + 1, launch.end()});
     EXPECT_EQ(WaitForExit(launcher, 30), 0);
-    EXPECT_TRUE(WaitFor([&] { return fs::exists(folder / "tapeta.bmp"); }, 60)) << "the entry did not start the program";
+    EXPECT_TRUE(WaitFor([&] { return fs::exists(folder / "tapeta.bmp"); }, 60))
+        << "the entry did not start the program";
     // Its window gone, clicks reach the first one again.
-    EXPECT_TRUE(WaitFor([] {
-        return std::ranges::count(RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Pulvane 1.1$"}).Output, '\n') == 1;
-    }, 30));
+    EXPECT_TRUE(WaitFor(
+        [] {
+            return std::ranges::count(
+                       RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Pulvane 1.1$"}).Output, '\n') == 1;
+        },
+        30));
 
     ASSERT_TRUE(ClickAndSeeChange(window, spots.AutoRun));
     ClickAt(window, spots.Save);

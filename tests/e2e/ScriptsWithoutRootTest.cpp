@@ -20,8 +20,8 @@ protected:
     {
         WriteShellTool(tools_.PathOf("id"), "echo 1000\n");
         WriteShellTool(tools_.PathOf("dpkg-query"), "for package; do :; done\n"
-                              "case \" $MISSING \" in *\" $package \"*) exit 1 ;; esac\n"
-                              "printf installed\n");
+                                                    "case \" $MISSING \" in *\" $package \"*) exit 1 ;; esac\n"
+                                                    "printf installed\n");
         // All that the scripts need to come as far as the packages, and no sudo.
         for (const char* program : {"bash", "dirname"})
             fs::create_symlink(fs::path("/usr/bin") / program, tools_.PathOf(program));
@@ -85,8 +85,10 @@ TEST_F(ScriptsWithoutRoot, InstallIntoTheHomeFolderAndUninstall)
     EXPECT_EQ(installed.Errors.find("setup"), std::string::npos) << installed.Errors;
     EXPECT_EQ(installed.Output.find("setup"), std::string::npos) << installed.Output;
     EXPECT_TRUE(installed.Output.ends_with("Pulvane is installed in " + prefix.string() + ": start it with '" +
-                                           prefix.string() + "/bin/pulvane [FOLDER]' or from the menu;\n"
-                                           "scripts/uninstall --prefix " + prefix.string() + " removes it.\n"))
+                                           prefix.string() +
+                                           "/bin/pulvane [FOLDER]' or from the menu;\n"
+                                           "scripts/uninstall --prefix " +
+                                           prefix.string() + " removes it.\n"))
         << installed.Output;
     EXPECT_EQ(RunCapturing(prefix / "bin/pulvane", home_.Path(), {}, {"--version"}).Output, "Pulvane 1.1\n");
 
@@ -100,7 +102,8 @@ TEST_F(ScriptsWithoutRoot, InstallIntoTheHomeFolderAndUninstall)
     const CapturedRun again = Run("uninstall", {}, "", false);
     EXPECT_EQ(again.ExitCode, 1);
     EXPECT_EQ(again.Errors, "uninstall: Pulvane was not installed in " + prefix.string() +
-                                " by scripts/install (there is no " + prefix.string() + "/share/doc/pulvane/installed-files)\n");
+                                " by scripts/install (there is no " + prefix.string() +
+                                "/share/doc/pulvane/installed-files)\n");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ private:
     uid_t user_ = 0;
     gid_t group_ = 0;
     pid_t compositor_ = -1;
-    pid_t input_ = -1;  // the tool that gives the seat its pointer and keyboard
+    pid_t input_ = -1;        // the tool that gives the seat its pointer and keyboard
     int inputCommands_ = -1;  // where that tool reads what to do with its pointer
     std::string waylandDisplay_;
     std::string swaySocket_;

@@ -45,8 +45,8 @@ int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitma
     int count = 0;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            count += !Near(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x],
-                           bitmap.ScanLine(y)[x]);
+            count +=
+                !Near(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x], bitmap.ScanLine(y)[x]);
     return count;
 }
 

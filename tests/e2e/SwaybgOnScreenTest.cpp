@@ -38,7 +38,8 @@ double MeanDifference(const PngPixels& screen, const TBitmap& wallpaper)
         for (int x = 0; x < screen.Width; ++x) {
             const std::uint32_t shown = screen.Pixels[static_cast<std::size_t>(y) * screen.Width + x];
             for (int shift = 0; shift < 24; shift += 8)
-                total += std::abs(static_cast<int>((shown >> shift) & 0xFF) - static_cast<int>((row[x] >> shift) & 0xFF));
+                total +=
+                    std::abs(static_cast<int>((shown >> shift) & 0xFF) - static_cast<int>((row[x] >> shift) & 0xFF));
         }
     }
     return total / (3.0 * screen.Width * screen.Height);
@@ -82,10 +83,12 @@ protected:
         for (const auto& entry : fs::directory_iterator("/proc")) {
             std::ifstream command(entry.path() / "cmdline", std::ios::binary);
             const std::string arguments((std::istreambuf_iterator<char>(command)), std::istreambuf_iterator<char>());
-            if (!arguments.starts_with(std::string("swaybg\0", 7)) || arguments.find(std::string("\0-c\0", 4)) == std::string::npos)
+            if (!arguments.starts_with(std::string("swaybg\0", 7)) ||
+                arguments.find(std::string("\0-c\0", 4)) == std::string::npos)
                 continue;
             std::ifstream environment(entry.path() / "environ", std::ios::binary);
-            const std::string variables((std::istreambuf_iterator<char>(environment)), std::istreambuf_iterator<char>());
+            const std::string variables((std::istreambuf_iterator<char>(environment)),
+                                        std::istreambuf_iterator<char>());
             if (variables.find(runtime.substr(0, runtime.size() - 1) + '\0') != std::string::npos)
                 return std::stoi(entry.path().filename());
         }
@@ -97,10 +100,10 @@ protected:
         LeaveOnePicture(ReadFileBytes(std::string(PULVANE_SAMPLES) + "/" + sample));
         session_->HandOver(folder_.Path());
         // The session's socket and name are taken away, so that the program knows only that it is on Wayland.
-        RunningProgram program(session_->Start(
-            Program(), folder_.Path(),
-            {"HOME=" + folder_.Path(), "DISPLAY", "SWAYSOCK", "XDG_CURRENT_DESKTOP", "XDG_DATA_HOME",
-             "XDG_SESSION_TYPE=wayland", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}));
+        RunningProgram program(
+            session_->Start(Program(), folder_.Path(),
+                            {"HOME=" + folder_.Path(), "DISPLAY", "SWAYSOCK", "XDG_CURRENT_DESKTOP", "XDG_DATA_HOME",
+                             "XDG_SESSION_TYPE=wayland", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}));
         const int status = program.WaitForExit(60);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << " on " << sample;
         auto wallpaper = std::make_unique<TBitmap>();
@@ -113,8 +116,8 @@ protected:
         double difference = 255;
         if (WaitFor([&] { return (difference = MeanDifference(session_->Shoot(), wallpaper)) <= 6.0; }, 30))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the screen differs from tapeta.bmp by " << difference
-                                           << " on average in each channel";
+        return testing::AssertionFailure()
+               << "the screen differs from tapeta.bmp by " << difference << " on average in each channel";
     }
 
     std::unique_ptr<SwaySession> session_;

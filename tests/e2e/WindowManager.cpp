@@ -10,12 +10,13 @@ WindowManager::WindowManager()
     quiet.Quiet();
     process_ = StartProgram({"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"}, quiet);
     // A window manager that has taken the screen names its check window on the root window.
-    running_ = process_ > 0 && WaitFor(
-                                   [] {
-                                       return RunProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"})
-                                                  .Output.find("window id") != std::string::npos;
-                                   },
-                                   10);
+    running_ = process_ > 0 &&
+               WaitFor(
+                   [] {
+                       return RunProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).Output.find("window id") !=
+                              std::string::npos;
+                   },
+                   10);
 }
 
 WindowManager::~WindowManager()

@@ -99,14 +99,17 @@ TEST_P(WindowAtScale, OpensWithTheFirstThumbnailInTheGridsFirstCell)
         30);
     ASSERT_EQ(shot.Width, 115 * scale);
     ASSERT_EQ(shot.Height, 216 * scale);
-    EXPECT_TRUE(shown) << FirstCellDifferences(shot, 0, scale) << " pixels of the first cell unlike the first thumbnail";
+    EXPECT_TRUE(shown) << FirstCellDifferences(shot, 0, scale)
+                       << " pixels of the first cell unlike the first thumbnail";
 
     const int status = program_->Stop();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ends cleanly when asked to: status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the program ends cleanly when asked to: status " << status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, WindowAtScale, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& scale) { return "Times" + std::to_string(scale.param); });
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowAtScale, testing::Values(1, 2), [](const testing::TestParamInfo<int>& scale) {
+    return "Times" + std::to_string(scale.param);
+});
 
 TEST_F(WindowOnDisplay, PointerIsAHandOverTheLinkOnly)
 {

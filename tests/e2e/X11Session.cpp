@@ -34,7 +34,8 @@ std::string X11Session::WaitForWindow(const std::string& title, int seconds)
     std::string window;
     WaitFor(
         [&] {
-            const std::string found = RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).Output;
+            const std::string found =
+                RunProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).Output;
             window = found.substr(0, found.find('\n'));
             return !window.empty();
         },
@@ -49,7 +50,8 @@ X11Session::Screenshot X11Session::ShootRoot() { return ShootWithXwd({"-root"});
 X11Session::Screenshot X11Session::ShootWithXwd(const std::vector<std::string>& what)
 {
     // xwd reads the window; ImageMagick turns it into a plain PPM, without comments, that is easy to read.
-    const std::string path = std::filesystem::temp_directory_path() / ("pulvane-shot-" + std::to_string(getpid()) + ".xwd");
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("pulvane-shot-" + std::to_string(getpid()) + ".xwd");
     std::vector<std::string> xwd = {"xwd", "-silent", "-out", path};
     xwd.insert(xwd.end(), what.begin(), what.end());
     RunProgram(xwd);

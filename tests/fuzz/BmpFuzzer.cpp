@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/Classes.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

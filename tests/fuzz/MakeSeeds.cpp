@@ -11,10 +11,10 @@
 #include <png.h>
 
 #include "catalogue/ThumbnailCacheFile.h"
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/Classes.h"
-#include "tests/support/BmpFixture.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/fuzz/ThumbnailCacheFolder.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/RunProgram.h"
@@ -26,7 +26,8 @@ namespace {
 void Put(const fs::path& file, const Bytes& bytes)
 {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void Put(const fs::path& file, const std::string& text) { Put(file, Bytes(text.begin(), text.end())); }
@@ -45,7 +46,8 @@ void JpegSeeds(const fs::path& folder)
     Put(folder / "grey.jpg", MakeJpeg({.Width = 8, .Height = 8, .Colour = JpegColour::Grey}));
     Put(folder / "cmyk.jpg", MakeJpeg({.Width = 16, .Height = 16, .Colour = JpegColour::Cmyk}));
     Put(folder / "progressive.jpg", MakeJpeg({.Width = 40, .Height = 30, .Progressive = true}));
-    Put(folder / "density-dpi.jpg", MakeJpeg({.Width = 9, .Height = 5, .DensityUnit = 1, .XDensity = 300, .YDensity = 72}));
+    Put(folder / "density-dpi.jpg",
+        MakeJpeg({.Width = 9, .Height = 5, .DensityUnit = 1, .XDensity = 300, .YDensity = 72}));
     Put(folder / "truncated-half.jpg", Cut(colour, colour.size() / 2));
     Put(folder / "headers-only.jpg", Cut(colour, 160));
     Put(folder / "not-a-picture.jpg", std::string("GIF89a this is not a JPEG"));
@@ -58,7 +60,8 @@ void PictureFormatSeeds(const fs::path& folder)
     const Bytes png = MakePng({.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_RGB_ALPHA});
     Put(folder / "rgba.png", png);
     Put(folder / "palette-interlaced.png",
-        MakePng({.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_PALETTE, .Interlaced = true, .Transparency = true}));
+        MakePng(
+            {.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_PALETTE, .Interlaced = true, .Transparency = true}));
     Put(folder / "grey-16.png", MakePng({.Width = 5, .Height = 3, .ColourType = PNG_COLOR_TYPE_GRAY, .BitDepth = 16}));
     Put(folder / "rgba-truncated.png", Cut(png, png.size() / 2));
     const fs::path source = folder / "rgba.png";
@@ -92,7 +95,8 @@ void BmpSeeds(const fs::path& folder)
     Put(folder / "24-bit-truncated.bmp", Cut(saved, saved.size() - 7));
     Put(folder / "1-bit.bmp", BmpFixture{9, 2, 1, {0x000000, 0xFFFFFF}, {{0xA5, 0x80}, {0x5A, 0x00}}}.Build());
     Put(folder / "4-bit.bmp", BmpFixture{3, 1, 4, {0x112233, 0x445566, 0x778899}, {{0x01, 0x20}}}.Build());
-    Put(folder / "8-bit-top-down.bmp", BmpFixture{3, -2, 8, {0xFF0000, 0x00FF00, 0x0000FF}, {{0, 1, 2}, {2, 1, 0}}}.Build());
+    Put(folder / "8-bit-top-down.bmp",
+        BmpFixture{3, -2, 8, {0xFF0000, 0x00FF00, 0x0000FF}, {{0, 1, 2}, {2, 1, 0}}}.Build());
     Put(folder / "32-bit.bmp", BmpFixture{2, 1, 32, {}, {{1, 2, 3, 0, 4, 5, 6, 0}}}.Build());
     Put(folder / "core-header.bmp", BmpFixture{2, 2, 24, {}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, 12}.Build());
     Put(folder / "empty.bmp", Bytes{});
@@ -102,11 +106,15 @@ void HiveSeeds(const fs::path& folder)
 {
     const std::string header = "Windows Registry Editor Version 5.00\n\n";
     const std::string key = "[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n";
-    Put(folder / "saved.reg", header + key + "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000000\n\"Polozenie\"=dword:00000004\n"
-                                              "\"Rozmiar\"=dword:00000001\n\"imieniny\"=dword:00000001\n");
-    Put(folder / "everything.reg", "\xEF\xBB\xBF" + header + "; comment\r\n" + key + "\"Name\"=\"a \\\"b\\\" \\\\ c\"\r\n"
-                                   "\"Blob\"=hex:00,01,\\\r\n  02\r\n\"Expand\"=hex(2):41,00,00,00\r\n@=\"default\"\r\n\r\n"
-                                   "[HKEY_CURRENT_USER\\Other]\r\n\"x\"=dword:ffffffff\r\n");
+    Put(folder / "saved.reg",
+        header + key +
+            "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000000\n\"Polozenie\"=dword:00000004\n"
+            "\"Rozmiar\"=dword:00000001\n\"imieniny\"=dword:00000001\n");
+    Put(folder / "everything.reg",
+        "\xEF\xBB\xBF" + header + "; comment\r\n" + key +
+            "\"Name\"=\"a \\\"b\\\" \\\\ c\"\r\n"
+            "\"Blob\"=hex:00,01,\\\r\n  02\r\n\"Expand\"=hex(2):41,00,00,00\r\n@=\"default\"\r\n\r\n"
+            "[HKEY_CURRENT_USER\\Other]\r\n\"x\"=dword:ffffffff\r\n");
     Put(folder / "old-header.reg", "REGEDIT4\n\n" + key + "\"polozenie\"=dword:00000002\n");
     Put(folder / "truncated.reg", header + key + "\"Scale\"=dwo");
     Put(folder / "no-header.reg", key + "\"Scale\"=dword:00000001\n");
@@ -121,9 +129,12 @@ void WildcardSeeds(const fs::path& folder)
         const char* Name;
         const char* Pattern;
     } pairs[] = {
-        {"upper-case.bin", "TAPETA.JPG", "*.jpg"},  {"polish.bin", "Zdjęcie łąki.jpg", "*.JPG"},
-        {"question.bin", "ab", "a?"},               {"stars.bin", "abcabc", "a*b*c"},
-        {"double-extension.bin", "x.jpg.txt", "*.jpg"}, {"empty-name.bin", "", "*"},
+        {"upper-case.bin", "TAPETA.JPG", "*.jpg"},
+        {"polish.bin", "Zdjęcie łąki.jpg", "*.JPG"},
+        {"question.bin", "ab", "a?"},
+        {"stars.bin", "abcabc", "a*b*c"},
+        {"double-extension.bin", "x.jpg.txt", "*.jpg"},
+        {"empty-name.bin", "", "*"},
     };
     for (const auto& pair : pairs)
         Put(folder / pair.File, std::string(pair.Name) + '\0' + pair.Pattern);
@@ -142,8 +153,13 @@ void ThumbnailCacheSeeds(const fs::path& folder)
     broken.Errors.emplace_back("Not a JPEG file: starts with 0x42 0x4d");
     DecodedPicture warned{.Bitmap = std::make_unique<TBitmap>(), .Errors = {Exception("Premature end of JPEG file")}};
     warned.Bitmap->SetSize(80, 60);
-    const PictureIdentity identity{.Size = 1234, .ModifiedSeconds = 1700000000, .ModifiedNanoseconds = 5,
-                                   .ChangedSeconds = 1700000001, .ChangedNanoseconds = 6, .Inode = 77, .Device = 2049};
+    const PictureIdentity identity{.Size = 1234,
+                                   .ModifiedSeconds = 1700000000,
+                                   .ModifiedNanoseconds = 5,
+                                   .ChangedSeconds = 1700000001,
+                                   .ChangedNanoseconds = 6,
+                                   .Inode = 77,
+                                   .Device = 2049};
     const auto write = [&](const char* folderName, bool withEntries) {
         char* bytes = nullptr;
         std::size_t size = 0;

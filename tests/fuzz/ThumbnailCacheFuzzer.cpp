@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "catalogue/ThumbnailCacheFile.h"
+#include "platform/base/OpenedFile.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ThumbnailCacheFolder.h"
-#include "platform/base/OpenedFile.h"
 
 namespace {
 

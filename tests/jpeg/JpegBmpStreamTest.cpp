@@ -61,9 +61,22 @@ TEST_P(JpegBmpLayoutTest, StreamHoldsTheBmpFileOfTheDecodedPicture)
     const std::uint32_t width = static_cast<std::uint32_t>(layout.Jpeg.Width);
     const std::uint32_t height = static_cast<std::uint32_t>(layout.Jpeg.Height);
     const HeaderField header[] = {
-        {0, 1, 'B'}, {1, 1, 'M'}, {2, 4, layout.FileSize}, {6, 4, 0}, {10, 4, layout.RowsOffset},  // file header
-        {14, 4, 40}, {18, 4, width}, {22, 4, height}, {26, 2, 1}, {28, 2, layout.BitsPerPixel}, {30, 4, 0},
-        {34, 4, 0}, {38, 4, 0}, {42, 4, 0}, {46, 4, layout.ColoursUsed}, {50, 4, 0},
+        {0, 1, 'B'},
+        {1, 1, 'M'},
+        {2, 4, layout.FileSize},
+        {6, 4, 0},
+        {10, 4, layout.RowsOffset},  // file header
+        {14, 4, 40},
+        {18, 4, width},
+        {22, 4, height},
+        {26, 2, 1},
+        {28, 2, layout.BitsPerPixel},
+        {30, 4, 0},
+        {34, 4, 0},
+        {38, 4, 0},
+        {42, 4, 0},
+        {46, 4, layout.ColoursUsed},
+        {50, 4, 0},
     };
     for (const HeaderField& field : header)
         EXPECT_EQ(Field(stream, field.Offset, field.Size), field.Value) << "header byte " << field.Offset;

@@ -93,14 +93,15 @@ class JpegOwnSizeLimitTest : public testing::Test, protected JpegTestBase {};
 TEST_F(JpegOwnSizeLimitTest, AGreyPictureWhoseBitmapWouldPassTheLimitIsRefusedBeforeItsMemoryIsTaken)
 {
     qvTJpegImage image(nullptr);
-    ExpectAssignmentFails(image, *this,
-                          {"GreyGiant",
-                           [](const TempFolder& folder) {
-                               return folder.Write("grey.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16,
-                                                                                       .Colour = JpegColour::Grey}),
-                                                                             32262, 31239));
-                           },
-                           "A bitmap of 32262 x 31239 pixels is too large."});
+    ExpectAssignmentFails(
+        image, *this,
+        {"GreyGiant",
+         [](const TempFolder& folder) {
+             return folder.Write(
+                 "grey.jpg",
+                 WithFrameSize(MakeJpeg({.Width = 16, .Height = 16, .Colour = JpegColour::Grey}), 32262, 31239));
+         },
+         "A bitmap of 32262 x 31239 pixels is too large."});
 }
 
 class JpegFailureAfterPictureTest : public testing::Test, protected JpegTestBase {};

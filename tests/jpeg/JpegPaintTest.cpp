@@ -22,20 +22,50 @@ class JpegPaintTest : public testing::TestWithParam<PaintCase>, protected JpegTe
 // Every row is painted, the first and the last included. A picture at least as large as the paint size is
 // sampled at whole steps; a smaller one is spread by nearest neighbour.
 const PaintCase PaintCases[] = {
-    {"Colour420At80x60TakesEveryTenthPixel", {.Width = 800, .Height = 600}, 80, 60, 80, 60,
-     [](int x) { return 10 * x; }, [](int y) { return 10 * y; }},
-    {"Colour444At80x60TakesEverySixthPixel", {.Width = 500, .Height = 375, .Colour = JpegColour::Colour444}, 80, 60,
-     80, 60, [](int x) { return 6 * x; }, [](int y) { return 6 * y; }},
+    {"Colour420At80x60TakesEveryTenthPixel",
+     {.Width = 800, .Height = 600},
+     80,
+     60,
+     80,
+     60,
+     [](int x) { return 10 * x; },
+     [](int y) { return 10 * y; }},
+    {"Colour444At80x60TakesEverySixthPixel",
+     {.Width = 500, .Height = 375, .Colour = JpegColour::Colour444},
+     80,
+     60,
+     80,
+     60,
+     [](int x) { return 6 * x; },
+     [](int y) { return 6 * y; }},
     {"ProgressiveAtOwnSize", {.Width = 640, .Height = 480, .Progressive = true}, -1, -1, 640, 480, Same, Same},
-    {"SmallerPictureSpreadBothWays", {.Width = 64, .Height = 48, .Colour = JpegColour::Grey}, 80, 60, 80, 60,
-     [](int x) { return x * 64 / 80; }, [](int y) { return y * 48 / 60; }},
-    {"WidePictureStepsAcrossAndSpreadsDown", {.Width = 100, .Height = 40}, 80, 60, 80, 60, Same,
+    {"SmallerPictureSpreadBothWays",
+     {.Width = 64, .Height = 48, .Colour = JpegColour::Grey},
+     80,
+     60,
+     80,
+     60,
+     [](int x) { return x * 64 / 80; },
+     [](int y) { return y * 48 / 60; }},
+    {"WidePictureStepsAcrossAndSpreadsDown",
+     {.Width = 100, .Height = 40},
+     80,
+     60,
+     80,
+     60,
+     Same,
      [](int y) { return y * 40 / 60; }},
     {"TinyColourAtOwnSize", {.Width = 3, .Height = 2, .Colour = JpegColour::Colour444}, -1, -1, 3, 2, Same, Same},
     {"OnePixelHighGreyAtOwnSize", {.Width = 5, .Height = 1, .Colour = JpegColour::Grey}, -1, -1, 5, 1, Same, Same},
     {"OnlyWidthRequestedMeansOwnSize", {.Width = 33, .Height = 17}, 80, -1, 33, 17, Same, Same},
     {"ZeroWidthRequestedMeansOwnSize",
-     {.Width = 21, .Height = 13, .Colour = JpegColour::Colour444, .Progressive = true}, 0, 60, 21, 13, Same, Same},
+     {.Width = 21, .Height = 13, .Colour = JpegColour::Colour444, .Progressive = true},
+     0,
+     60,
+     21,
+     13,
+     Same,
+     Same},
 };
 
 TEST_P(JpegPaintTest, PaintsLibjpegsPixelsAtTheSampledPositions)
@@ -73,8 +103,8 @@ TEST_F(JpegRepaintTest, SecondPictureReplacesEveryPixelOfTheFirst)
     image.SetFileName(second);
 
     EXPECT_TRUE(Shown.Errors().empty());
-    ExpectPaintedFrom(*image.Picture()->Bitmap(), ReferenceDecode(second), [](int x) { return 2 * x; },
-                      [](int y) { return 2 * y; });
+    ExpectPaintedFrom(
+        *image.Picture()->Bitmap(), ReferenceDecode(second), [](int x) { return 2 * x; }, [](int y) { return 2 * y; });
 }
 
 struct UnusualSizeCase {

@@ -104,8 +104,8 @@ inline void ExpectPaintedFrom(const TBitmap& bitmap, const DecodedJpeg& picture,
             const std::uint32_t expected = picture.Rgb(sourceX(x), sourceY(y));
             const std::uint32_t painted = bitmap.ScanLine(y)[x];
             if (painted != expected && differing++ == 0)
-                first = (testing::Message() << "(" << x << ", " << y << "): painted " << std::hex << painted
-                                            << ", libjpeg " << expected)
+                first = (testing::Message()
+                         << "(" << x << ", " << y << "): painted " << std::hex << painted << ", libjpeg " << expected)
                             .GetString();
         }
     }

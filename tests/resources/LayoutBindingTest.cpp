@@ -28,8 +28,8 @@ TEST(LayoutBinding, ReadsTheFormItsControlsAndEachHandlerOnceWithItsKind)
     EXPECT_EQ(names.Form.Name, "okno");
     EXPECT_EQ(names.Form.Class, "Tokno");
     ASSERT_EQ(names.Controls.size(), 3u);
-    const std::pair<const char*, const char*> controls[] = {{"Ramka", "TPanel"}, {"Opcja", "TCheckBox"},
-                                                            {"Siatka", "TDrawGrid"}};
+    const std::pair<const char*, const char*> controls[] = {
+        {"Ramka", "TPanel"}, {"Opcja", "TCheckBox"}, {"Siatka", "TDrawGrid"}};
     for (std::size_t i = 0; i < names.Controls.size(); ++i) {
         EXPECT_EQ(names.Controls[i].Name, controls[i].first);
         EXPECT_EQ(names.Controls[i].Class, controls[i].second);
@@ -56,7 +56,8 @@ TEST(LayoutBinding, TheHeaderNamesEveryControlAndHandlerAsAMemberOfTheClass)
              "{\"Ramka\", &BindControl<Tokno, TPanel, &Tokno::Ramka>},\n",
              "{\"Opcja\", &BindControl<Tokno, TCheckBox, &Tokno::Opcja>},\n",
              "{\"Siatka\", &BindControl<Tokno, TDrawGrid, &Tokno::Siatka>},\n",
-             "std::array<FormBinding<Tokno>::NotifyHandler, 1> NotifyHandlers{{\n    {\"FormCreate\", &Tokno::FormCreate},\n}};",
+             "std::array<FormBinding<Tokno>::NotifyHandler, 1> NotifyHandlers{{\n    {\"FormCreate\", "
+             "&Tokno::FormCreate},\n}};",
              "std::array<FormBinding<Tokno>::MouseHandler, 1> MouseHandlers{{\n    {\"Nacisk\", &Tokno::Nacisk},\n}};",
              "std::array<FormBinding<Tokno>::DrawCellHandler, 1> DrawCellHandlers{{\n    {\"SiatkaDrawCell\", "
              "&Tokno::SiatkaDrawCell},\n}};",

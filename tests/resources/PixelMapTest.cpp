@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "tests/support/LoadBitmapBytes.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Color.h"
 #include "resources/generator/PixelMapBmp.h"
+#include "tests/support/LoadBitmapBytes.h"
 
 namespace {
 
@@ -76,17 +76,13 @@ TEST_P(PixelMapFault, IsReportedWithItsLine)
 INSTANTIATE_TEST_SUITE_P(
     Faults, PixelMapFault,
     testing::Values(
-        FaultCase{"RowOfAnotherWidth", "colour . ffffff\n...\n....\n", 3,
-                  "the row is 4 pixels wide, the rows above 3"},
+        FaultCase{"RowOfAnotherWidth", "colour . ffffff\n...\n....\n", 3, "the row is 4 pixels wide, the rows above 3"},
         FaultCase{"CharacterWithoutColour", "colour . ffffff\n..\n.x\n", 3, "'x' stands for no colour"},
         FaultCase{"SpaceInARow", "colour . ffffff\n. .\n", 2, "' ' stands for no colour"},
         FaultCase{"ShortColourValue", "colour . fffff\n.\n", 1, "a colour is written \"colour c rrggbb\""},
-        FaultCase{"ColourValueNotHexadecimal", "colour . fffffg\n.\n", 1,
-                  "a colour is written \"colour c rrggbb\""},
-        FaultCase{"TwoCharactersForAColour", "colour .. ffffff\n.\n", 1,
-                  "a colour is written \"colour c rrggbb\""},
-        FaultCase{"DescriptionNotSpacedOff", "colour . ffffffwhite\n.\n", 1,
-                  "a colour is written \"colour c rrggbb\""},
+        FaultCase{"ColourValueNotHexadecimal", "colour . fffffg\n.\n", 1, "a colour is written \"colour c rrggbb\""},
+        FaultCase{"TwoCharactersForAColour", "colour .. ffffff\n.\n", 1, "a colour is written \"colour c rrggbb\""},
+        FaultCase{"DescriptionNotSpacedOff", "colour . ffffffwhite\n.\n", 1, "a colour is written \"colour c rrggbb\""},
         FaultCase{"HashForAColour", "colour # ffffff\n#\n", 1,
                   "'#' cannot stand for a colour: a pixel is a visible character, not '#'"},
         FaultCase{"ColourNamedTwice", "colour . ffffff\ncolour . 000000\n.\n", 2, "'.' stands for a colour already"},

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/LoadBitmapBytes.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Color.h"
+#include "tests/support/LoadBitmapBytes.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ std::vector<TPixel> Pixels(const TBitmap& bitmap)
     return pixels;
 }
 
-// The down arrow drawn from its description: on white (a new bitmap is white), a dark green triangle 7 pixels wide and 4 rows
-// high in the middle, its base at the top.
+// The down arrow drawn from its description: on white (a new bitmap is white), a dark green triangle 7 pixels wide and
+// 4 rows high in the middle, its base at the top.
 TEST(ArrowGlyphs, DownIsTheDescribedTriangle)
 {
     TBitmap down;
@@ -110,7 +110,8 @@ TEST(DisketteGlyph, TransparentColourIsOnlyTheBackground)
     while (!pending.empty()) {
         const auto [x, y] = pending.back();
         pending.pop_back();
-        if (x < 0 || y < 0 || x >= width || y >= height || reached[y * width + x] || glyph.ScanLine(y)[x] != transparent)
+        if (x < 0 || y < 0 || x >= width || y >= height || reached[y * width + x] ||
+            glyph.ScanLine(y)[x] != transparent)
             continue;
         reached[y * width + x] = true;
         pending.insert(pending.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});

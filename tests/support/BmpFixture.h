@@ -68,4 +68,3 @@ struct BmpFixture {
         return out;
     }
 };
-

@@ -4,8 +4,7 @@
 
 HeadlessApplication::HeadlessApplication() : HeadlessApplication(std::make_unique<backend::HeadlessBackend>()) {}
 
-HeadlessApplication::HeadlessApplication(std::unique_ptr<backend::HeadlessBackend> backend)
-    : backend_(backend.get())
+HeadlessApplication::HeadlessApplication(std::unique_ptr<backend::HeadlessBackend> backend) : backend_(backend.get())
 {
     Application->SetBackend(std::move(backend));
     Application->ExitCode = 0;

@@ -19,12 +19,9 @@ struct FreeDeleter {
 int ComponentsOf(JpegColour colour)
 {
     switch (colour) {
-    case JpegColour::Grey:
-        return 1;
-    case JpegColour::Cmyk:
-        return 4;
-    default:
-        return 3;
+    case JpegColour::Grey: return 1;
+    case JpegColour::Cmyk: return 4;
+    default: return 3;
     }
 }
 

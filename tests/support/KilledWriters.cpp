@@ -34,7 +34,9 @@ void WriteSettings(const fs::path& folder, int version)
     HiveFile(folder / FileOf(Writer::Settings).Target).Update([&](RegistryHive& hive) {
         const AnsiString key = "Software\\Morvik\\Pulvane";
         hive.Set(key, "Version", {.Type = rdInteger, .Integer = version, .String = {}});
-        hive.Set(key, "Filler", {.Type = rdString, .Integer = 0, .String = AnsiString(SettingsFiller, static_cast<char>('a' + version))});
+        hive.Set(
+            key, "Filler",
+            {.Type = rdString, .Integer = 0, .String = AnsiString(SettingsFiller, static_cast<char>('a' + version))});
     });
 }
 
@@ -67,30 +69,26 @@ void WriteThumbnailCache(const fs::path& folder, int version)
 WrittenFile FileOf(Writer writer)
 {
     switch (writer) {
-    case Writer::Wallpaper:
-        return {"wallpaper", "tapeta.bmp", "tapeta.bmp.old"};
-    case Writer::Settings:
-        return {"settings", "pulvane/user.reg", "pulvane/user.reg.backup"};
-    case Writer::Autostart:
-        return {"autostart", "autostart/pulvane.desktop", "autostart/pulvane.desktop.backup"};
+    case Writer::Wallpaper: return {"wallpaper", "tapeta.bmp", "tapeta.bmp.old"};
+    case Writer::Settings: return {"settings", "pulvane/user.reg", "pulvane/user.reg.backup"};
+    case Writer::Autostart: return {"autostart", "autostart/pulvane.desktop", "autostart/pulvane.desktop.backup"};
     case Writer::ThumbnailCache:
         return {"thumbnail-cache", "cache/0123456789abcdef.thumbnails", "cache/0123456789abcdef.thumbnails.old"};
     }
     return {};
 }
 
-std::vector<Writer> AllWriters() { return {Writer::Wallpaper, Writer::Settings, Writer::Autostart, Writer::ThumbnailCache}; }
+std::vector<Writer> AllWriters()
+{
+    return {Writer::Wallpaper, Writer::Settings, Writer::Autostart, Writer::ThumbnailCache};
+}
 
 void WriteVersion(Writer writer, const fs::path& folder, int version)
 {
     switch (writer) {
-    case Writer::Wallpaper:
-        return WriteWallpaper(folder, version);
-    case Writer::Settings:
-        return WriteSettings(folder, version);
-    case Writer::Autostart:
-        return WriteAutostart(folder, version);
-    case Writer::ThumbnailCache:
-        return WriteThumbnailCache(folder, version);
+    case Writer::Wallpaper: return WriteWallpaper(folder, version);
+    case Writer::Settings: return WriteSettings(folder, version);
+    case Writer::Autostart: return WriteAutostart(folder, version);
+    case Writer::ThumbnailCache: return WriteThumbnailCache(folder, version);
     }
 }

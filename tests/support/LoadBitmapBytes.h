@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/Classes.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // Loads the bytes of a BMP file into the bitmap the way the program loads its resources: through a memory
 // stream.

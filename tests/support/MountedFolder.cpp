@@ -2,11 +2,11 @@
 
 #include <sys/mount.h>
 
+#include "platform/base/OpenedFile.h"
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
-#include "platform/base/OpenedFile.h"
 
 MountedFolder::MountedFolder(std::size_t bytes)
 {
@@ -31,9 +31,7 @@ void MountedFolder::Fill() const
     if (!file)
         return;
     const std::vector<char> block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), file.get()) == block.size() && std::fflush(file.get()) == 0) {
-    }
+    while (std::fwrite(block.data(), 1, block.size(), file.get()) == block.size() && std::fflush(file.get()) == 0) {}
     // The last partial block may still fit byte by byte.
-    while (std::fputc('x', file.get()) != EOF && std::fflush(file.get()) == 0) {
-    }
+    while (std::fputc('x', file.get()) != EOF && std::fflush(file.get()) == 0) {}
 }

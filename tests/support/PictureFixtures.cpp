@@ -57,7 +57,8 @@ std::vector<std::uint8_t> WithApp1(const std::vector<std::uint8_t>& jpeg, const 
 {
     const std::size_t length = payload.size() + 2;
     std::vector<std::uint8_t> tagged(jpeg.begin(), jpeg.begin() + 2);
-    tagged.insert(tagged.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    tagged.insert(tagged.end(),
+                  {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
     tagged.insert(tagged.end(), payload.begin(), payload.end());
     tagged.insert(tagged.end(), jpeg.begin() + 2, jpeg.end());
     return tagged;
@@ -77,8 +78,9 @@ std::vector<std::uint8_t> CornersJpeg(const std::string& folder, int width, int 
                 const double across = double(x) / (width - 1);
                 const double down = double(y) / (height - 1);
                 for (int channel = 0; channel < 3; ++channel)
-                    out.put(static_cast<char>(Clamp((1 - down) * ((1 - across) * Corners[0][channel] + across * Corners[1][channel]) +
-                                                    down * ((1 - across) * Corners[2][channel] + across * Corners[3][channel]))));
+                    out.put(static_cast<char>(
+                        Clamp((1 - down) * ((1 - across) * Corners[0][channel] + across * Corners[1][channel]) +
+                              down * ((1 - across) * Corners[2][channel] + across * Corners[3][channel]))));
             }
     }
     const ProgramResult made = RunProgram({"cjpeg", "-quality", "100", "-sample", "1x1", ppm});
@@ -167,11 +169,16 @@ std::unique_ptr<TBitmap> ToolDecodeOver(const std::vector<std::string>& command,
     int width = 0, height = 0, depth = 0, maxval = 0;
     if (magic == "P7") {
         for (std::string word; in >> word && word != "ENDHDR";) {
-            if (word == "WIDTH") in >> width;
-            else if (word == "HEIGHT") in >> height;
-            else if (word == "DEPTH") in >> depth;
-            else if (word == "MAXVAL") in >> maxval;
-            else if (word == "TUPLTYPE") in >> word;
+            if (word == "WIDTH")
+                in >> width;
+            else if (word == "HEIGHT")
+                in >> height;
+            else if (word == "DEPTH")
+                in >> depth;
+            else if (word == "MAXVAL")
+                in >> maxval;
+            else if (word == "TUPLTYPE")
+                in >> word;
         }
     } else {
         in >> width >> height >> maxval;

@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 void WriteRecordingTool(const fs::path& tool, const std::string& printfArguments, const fs::path& record)
 {
     const std::string part = record.string() + ".part";
-    std::ofstream(tool) << "#!/bin/sh\nprintf " << printfArguments << " > '" << part << "' && mv -f '" << part
-                        << "' '" << record.string() << "'\n";
+    std::ofstream(tool) << "#!/bin/sh\nprintf " << printfArguments << " > '" << part << "' && mv -f '" << part << "' '"
+                        << record.string() << "'\n";
     chmod(tool.c_str(), 0755);
 }
 

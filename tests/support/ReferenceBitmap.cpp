@@ -31,8 +31,8 @@ std::unique_ptr<TBitmap> ReferenceFitted(const TBitmap& picture, int width, int 
     bitmap->SetSize(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap->ScanLine(y)[x] = picture.ScanLine(FittedSource(picture.Height(), height, y))
-                                         [FittedSource(picture.Width(), width, x)];
+            bitmap->ScanLine(y)[x] =
+                picture.ScanLine(FittedSource(picture.Height(), height, y))[FittedSource(picture.Width(), width, x)];
     return bitmap;
 }
 

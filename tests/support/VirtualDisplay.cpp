@@ -17,9 +17,9 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     SpawnActions actions;
     actions.Close(ready[0]).Open(STDERR_FILENO, "/dev/null", O_WRONLY);
-    server_ = StartProgram({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten",
-                            "tcp", "-noreset"},
-                           actions);
+    server_ = StartProgram(
+        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+        actions);
     close(ready[1]);
 
     std::string number;

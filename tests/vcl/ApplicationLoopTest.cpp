@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Clock.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/base/Clock.h"
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/StdCtrls.h"
@@ -128,12 +128,11 @@ TEST_P(ForeignErrors, AreShownInTheErrorBoxAndTheLoopGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ForeignErrors,
-    testing::Values(ForeignError{"Backend", [] { throw std::runtime_error("Cannot draw the window"); },
-                                 "Cannot draw the window."},
-                    ForeignError{"OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory."},
-                    ForeignError{"ThreadLimit",
-                                 [] { throw std::system_error(EAGAIN, std::generic_category(), "thread"); },
-                                 "thread: Resource temporarily unavailable."}),
+    testing::Values(
+        ForeignError{"Backend", [] { throw std::runtime_error("Cannot draw the window"); }, "Cannot draw the window."},
+        ForeignError{"OutOfMemory", [] { throw std::bad_alloc(); }, "Out of memory."},
+        ForeignError{"ThreadLimit", [] { throw std::system_error(EAGAIN, std::generic_category(), "thread"); },
+                     "thread: Resource temporarily unavailable."}),
     CaseName());
 
 // A window that fails to draw the frames after the first, as a display may.

@@ -34,8 +34,7 @@ std::vector<TPixel> PixelsOf(const TBitmap& bitmap)
     return pixels;
 }
 
-constexpr TPixel Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Black = 0, White = 0xFFFFFF,
-                 Grey = 0x808080;
+constexpr TPixel Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Black = 0, White = 0xFFFFFF, Grey = 0x808080;
 
 struct LoadCase {
     const char* Name;
@@ -62,21 +61,31 @@ const std::vector<TPixel> Palette = {Black, White, Red, Green, Blue, Grey};
 INSTANTIATE_TEST_SUITE_P(
     Depths, BmpLoad,
     testing::Values(
-        LoadCase{"bits24_bottom_up", {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}},
+        LoadCase{"bits24_bottom_up",
+                 {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}},
                  Picture},
-        LoadCase{"bits24_top_down", {3, -2, 24, {}, {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {0, 0, 0, 255, 255, 255, 128, 128, 128}}},
+        LoadCase{"bits24_top_down",
+                 {3, -2, 24, {}, {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {0, 0, 0, 255, 255, 255, 128, 128, 128}}},
                  Picture},
         LoadCase{"bits32_bottom_up",
-                 {3, 2, 32, {}, {{0, 0, 0, 9, 255, 255, 255, 9, 128, 128, 128, 9}, {0, 0, 255, 9, 0, 255, 0, 9, 255, 0, 0, 9}}},
+                 {3,
+                  2,
+                  32,
+                  {},
+                  {{0, 0, 0, 9, 255, 255, 255, 9, 128, 128, 128, 9}, {0, 0, 255, 9, 0, 255, 0, 9, 255, 0, 0, 9}}},
                  Picture},
         LoadCase{"bits8_palette", {3, 2, 8, Palette, {{0, 1, 5}, {2, 3, 4}}}, Picture},
-        LoadCase{"bits8_index_past_palette_is_black", {3, 2, 8, Palette, {{0, 1, 200}, {2, 3, 4}}},
+        LoadCase{"bits8_index_past_palette_is_black",
+                 {3, 2, 8, Palette, {{0, 1, 200}, {2, 3, 4}}},
                  {Red, Green, Blue, Black, White, Black}},
         LoadCase{"bits4_palette", {3, -2, 4, Palette, {{0x23, 0x40}, {0x01, 0x50}}}, Picture},
-        LoadCase{"bits1_palette", {3, 2, 1, {Red, Grey}, {{0b01000000}, {0b10100000}}}, {Grey, Red, Grey, Red, Grey, Red}},
-        LoadCase{"core_header", {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}, 12},
+        LoadCase{
+            "bits1_palette", {3, 2, 1, {Red, Grey}, {{0b01000000}, {0b10100000}}}, {Grey, Red, Grey, Red, Grey, Red}},
+        LoadCase{"core_header",
+                 {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}, 12},
                  Picture},
-        LoadCase{"v5_header", {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}, 124},
+        LoadCase{"v5_header",
+                 {3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}, 124},
                  Picture}),
     CaseName());
 
@@ -121,16 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"cut_in_headers", [](Bytes& b) { b.resize(30); }, "the file ends inside its headers"},
         DamageCase{"cut_in_palette", [](Bytes& b) { b.resize(60); }, "the file ends inside its palette"},
         DamageCase{"cut_in_pixels", [](Bytes& b) { b.pop_back(); }, "the file ends inside its pixels"},
-        DamageCase{"pixel_offset_past_end", [](Bytes& b) { Set32(b, 10, 0xFFFFFFF0); }, "the file ends inside its pixels"},
-        DamageCase{"huge_dimensions", [](Bytes& b) { Set32(b, 18, 0x7FFFFFFF); Set32(b, 22, 0x7FFFFFFF); },
+        DamageCase{"pixel_offset_past_end", [](Bytes& b) { Set32(b, 10, 0xFFFFFFF0); },
+                   "the file ends inside its pixels"},
+        DamageCase{"huge_dimensions",
+                   [](Bytes& b) {
+                       Set32(b, 18, 0x7FFFFFFF);
+                       Set32(b, 22, 0x7FFFFFFF);
+                   },
                    "the file ends inside its pixels"},
         DamageCase{"zero_width", [](Bytes& b) { Set32(b, 18, 0); }, "the width or the height is out of range"},
         DamageCase{"zero_height", [](Bytes& b) { Set32(b, 22, 0); }, "the width or the height is out of range"},
-        DamageCase{"negative_width", [](Bytes& b) { Set32(b, 18, 0xFFFFFFFD); }, "the width or the height is out of range"},
+        DamageCase{"negative_width", [](Bytes& b) { Set32(b, 18, 0xFFFFFFFD); },
+                   "the width or the height is out of range"},
         DamageCase{"planes", [](Bytes& b) { b[26] = 2; }, "the number of planes is not 1"},
         DamageCase{"sixteen_bits", [](Bytes& b) { b[28] = 16; }, "unsupported number of bits per pixel"},
         DamageCase{"run_length_encoded", [](Bytes& b) { Set32(b, 30, 1); }, "compressed bitmaps are not supported"},
-        DamageCase{"palette_too_large", [](Bytes& b) { Set32(b, 46, 257); }, "the palette is larger than the pixels can index"},
+        DamageCase{"palette_too_large", [](Bytes& b) { Set32(b, 46, 257); },
+                   "the palette is larger than the pixels can index"},
         DamageCase{"unknown_header", [](Bytes& b) { Set32(b, 14, 20); }, "unknown header size"}),
     CaseName());
 
@@ -146,7 +162,8 @@ TEST(BmpSave, WritesTwentyFourBitRowsBottomUpPaddedToFourBytes)
     TMemoryStream stream;
     bitmap.SaveToStream(&stream);
     const Bytes saved(stream.Memory(), stream.Memory() + stream.Size());
-    const Bytes expected = BmpFixture{3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}}.Build();
+    const Bytes expected =
+        BmpFixture{3, 2, 24, {}, {{0, 0, 0, 255, 255, 255, 128, 128, 128}, {0, 0, 255, 0, 255, 0, 255, 0, 0}}}.Build();
     ASSERT_EQ(saved.size(), expected.size());
     // Fields that differ by choice: image size (20..23) and resolution (38..45) are written as 0.
     for (std::size_t i = 0; i < saved.size(); ++i) {
@@ -169,7 +186,8 @@ TEST(BmpSave, FileIsReadBackByAnIndependentReader)
     const auto file = std::filesystem::temp_directory_path() / ("pulvane-bmp-" + std::to_string(::getpid()) + ".bmp");
     bitmap.SaveToFile(file.string());
 
-    const std::string command = "/usr/bin/convert '" + file.string() + "' -depth 8 -format '%w %h ' -write info:- rgb:-";
+    const std::string command =
+        "/usr/bin/convert '" + file.string() + "' -depth 8 -format '%w %h ' -write info:- rgb:-";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     int width = 0, height = 0;

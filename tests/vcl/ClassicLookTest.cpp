@@ -86,14 +86,10 @@ TEST_P(BevelLook, PutsEachColourOnItsEdgesAndReturnsTheInside)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BevelLook,
     testing::Values(
-        BevelCase{"Raised",
-                  Bevel::Raised,
-                  {"hhhhhd", "hfffsd", "hfrrsd", "hfrrsd", "hssssd", "dddddd"},
-                  Rect(2, 2, 4, 4)},
-        BevelCase{"Sunken",
-                  Bevel::Sunken,
-                  {"sssssh", "sdddfh", "sdrrfh", "sdrrfh", "sffffh", "hhhhhh"},
-                  Rect(2, 2, 4, 4)},
+        BevelCase{
+            "Raised", Bevel::Raised, {"hhhhhd", "hfffsd", "hfrrsd", "hfrrsd", "hssssd", "dddddd"}, Rect(2, 2, 4, 4)},
+        BevelCase{
+            "Sunken", Bevel::Sunken, {"sssssh", "sdddfh", "sdrrfh", "sdrrfh", "sffffh", "hhhhhh"}, Rect(2, 2, 4, 4)},
         BevelCase{"RaisedThin",
                   Bevel::RaisedThin,
                   {"hhhhhs", "hrrrrs", "hrrrrs", "hrrrrs", "hrrrrs", "ssssss"},
@@ -102,10 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Bevel::LoweredThin,
                   {"sssssh", "srrrrh", "srrrrh", "srrrrh", "srrrrh", "hhhhhh"},
                   Rect(1, 1, 5, 5)},
-        BevelCase{"Etched",
-                  Bevel::Etched,
-                  {"sssssh", "shhhsh", "shrrsh", "shrrsh", "sssssh", "hhhhhh"},
-                  Rect(2, 2, 4, 4)}),
+        BevelCase{
+            "Etched", Bevel::Etched, {"sssssh", "shhhsh", "shrrsh", "shrrsh", "sssssh", "hhhhhh"}, Rect(2, 2, 4, 4)}),
     CaseName());
 
 struct GroupFrameCase {
@@ -127,14 +121,10 @@ TEST_P(GroupFrame, LeavesRoomForTheCaptionInBothLinesOfTheTopEdge)
 INSTANTIATE_TEST_SUITE_P(
     Captions, GroupFrame,
     testing::Values(
-        GroupFrameCase{"Caption",
-                       5,
-                       7,
-                       {"sssrrrrrrssh", "shhrrrrrrhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}},
-        GroupFrameCase{"NoCaption",
-                       5,
-                       5,
-                       {"sssssssssssh", "shhhhhhhhhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}}),
+        GroupFrameCase{
+            "Caption", 5, 7, {"sssrrrrrrssh", "shhrrrrrrhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}},
+        GroupFrameCase{
+            "NoCaption", 5, 5, {"sssssssssssh", "shhhhhhhhhsh", "shrrrrrrrrsh", "sssssssssssh", "hhhhhhhhhhhh"}}),
     CaseName());
 
 // Check boxes and radio buttons: the mark shows only when checked; disabled, the inside turns to the face
@@ -208,20 +198,17 @@ TEST_P(ProgressBlocks, FillTheBarInProportionFromTheLeft)
     // Every block runs the bar's inner height, one pixel off the border.
     for (const auto& [first, last] : blocks)
         EXPECT_EQ(Picture(sheet.canvas, Rect(first, 0, first + 1, 17)),
-                  (std::vector<std::string>{"s", "r", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n",
-                                            "n", "r", "h"}));
+                  (std::vector<std::string>{"s", "r", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n", "n",
+                                            "r", "h"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, ProgressBlocks,
-    testing::Values(ProgressCase{"Empty", 0, 3, {}},
-                    ProgressCase{"OneOfThree", 1, 3, {{2, 10}}},
-                    ProgressCase{"TwoOfThree", 2, 3, {{2, 10}, {12, 20}}},
-                    ProgressCase{"Full", 3, 3, {{2, 10}, {12, 20}, {22, 30}}},
-                    ProgressCase{"PastTheEnd", 4, 3, {{2, 10}, {12, 20}, {22, 30}}},
-                    ProgressCase{"BeforeTheStart", -1, 3, {}},
-                    ProgressCase{"NoRange", 0, 0, {}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Positions, ProgressBlocks,
+                         testing::Values(ProgressCase{"Empty", 0, 3, {}}, ProgressCase{"OneOfThree", 1, 3, {{2, 10}}},
+                                         ProgressCase{"TwoOfThree", 2, 3, {{2, 10}, {12, 20}}},
+                                         ProgressCase{"Full", 3, 3, {{2, 10}, {12, 20}, {22, 30}}},
+                                         ProgressCase{"PastTheEnd", 4, 3, {{2, 10}, {12, 20}, {22, 30}}},
+                                         ProgressCase{"BeforeTheStart", -1, 3, {}}, ProgressCase{"NoRange", 0, 0, {}}),
+                         CaseName());
 
 // Scroll bar: 16 wide and 80 high, so its track runs from row 16 to row 64.
 

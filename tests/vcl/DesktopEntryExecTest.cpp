@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string awkwardFolders[] = {
-    "plain", "two words", "it's \"quoted\"", "50% off", "$HOME and `date`", "back\\slash", "Zdjęcia łąki", "-leading", "tab\there",
+    "plain",       "two words",    "it's \"quoted\"", "50% off",   "$HOME and `date`",
+    "back\\slash", "Zdjęcia łąki", "-leading",        "tab\there",
 };
 
 std::string EntryFor(const std::string& program)

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/Classes.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/support/MountedFolder.h"
 #include "tests/support/TempFolder.h"
 

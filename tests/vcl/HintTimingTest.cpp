@@ -9,12 +9,12 @@
 
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/vcl/controls/Application.h"
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/controls/ClassicLook.h"
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/HintWindow.h"
 #include "platform/vcl/controls/StdCtrls.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
 #include "tests/support/ClockScope.h"
@@ -69,7 +69,7 @@ private:
 constexpr TPoint onPicture{20, 30};
 constexpr TPoint elsewhereOnPicture{60, 50};
 constexpr TPoint onCalendar{20, 105};
-constexpr TPoint onSmall{19, 141};   // the radio button in the group box
+constexpr TPoint onSmall{19, 141};     // the radio button in the group box
 constexpr TPoint onSizeOnly{90, 160};  // the group box beside its radio button
 constexpr TPoint onQuiet{20, 185};
 constexpr TPoint gap{110, 95};  // the form itself, which has no hint
@@ -141,7 +141,6 @@ AnsiString HintShownBy(const backend::HeadlessBackend::KeptFrame& frame, const T
 
 class HintTimingTest : public testing::TestWithParam<HintCase> {
 protected:
-
     // Runs the form through the script; the run ends once nothing is left to come.
     std::vector<Tip> TipsSeen()
     {
@@ -168,10 +167,7 @@ protected:
     backend::HeadlessBackend* const window = &application_.Backend();
 };
 
-TEST_P(HintTimingTest, TipsComeAndGoAsTheFrameworkTimesThem)
-{
-    EXPECT_EQ(TipsSeen(), GetParam().Expected);
-}
+TEST_P(HintTimingTest, TipsComeAndGoAsTheFrameworkTimesThem) { EXPECT_EQ(TipsSeen(), GetParam().Expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintTimingTest,
@@ -189,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"RepaintingTheWindowLeavesTheTip",
                  {{Move(onPicture), 100}, {expose, 1000}},
                  {{PictureHint, onPicture, 600, 3100}}},
-        HintCase{"LeavingTheControlBeforeTheTimeShowsNothing",
-                 {{Move(onPicture), 100}, {Move(gap), 599}},
-                 {}},
+        HintCase{"LeavingTheControlBeforeTheTimeShowsNothing", {{Move(onPicture), 100}, {Move(gap), 599}}, {}},
         HintCase{"LeavingTheControlHidesTheTip",
                  {{Move(onPicture), 100}, {Move(gap), 1000}},
                  {{PictureHint, onPicture, 600, 1000}}},
@@ -203,9 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Move(elsewhereOnPicture), 1200}},
                  {{PictureHint, onPicture, 600, 1000}, {PictureHint, elsewhereOnPicture, 1700, 4200}}},
         HintCase{"AKeyHidesTheTip", {{Move(onPicture), 100}, {key, 1000}}, {{PictureHint, onPicture, 600, 1000}}},
-        HintCase{"TheWheelHidesTheTip",
-                 {{Move(onPicture), 100}, {wheel, 1000}},
-                 {{PictureHint, onPicture, 600, 1000}}},
+        HintCase{"TheWheelHidesTheTip", {{Move(onPicture), 100}, {wheel, 1000}}, {{PictureHint, onPicture, 600, 1000}}},
         HintCase{"ThePointerLeavingTheWindowHidesTheTip",
                  {{Move(onPicture), 100}, {leave, 1000}},
                  {{PictureHint, onPicture, 600, 1000}}},
@@ -223,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Move(onPicture), 100}, {Move(onCalendar), 3200}},
                  {{PictureHint, onPicture, 600, 3100}, {CalendarHint, onCalendar, 3700, 6200}}},
         HintCase{"APressEndsTheQuickShowing",
-                 {{Move(onPicture), 100}, {Move(gap), 1000}, {Press(gap), 1100}, {Release(gap), 1150},
+                 {{Move(onPicture), 100},
+                  {Move(gap), 1000},
+                  {Press(gap), 1100},
+                  {Release(gap), 1150},
                   {Move(onCalendar), 1200}},
                  {{PictureHint, onPicture, 600, 1000}, {CalendarHint, onCalendar, 1700, 4200}}},
         // The radio button has no hint of its own, so its group box's shows, and stays on moving between them.

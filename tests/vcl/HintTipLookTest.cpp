@@ -77,11 +77,11 @@ TEST_P(HintTipLookTest, TheTextInItsFontOnAPaleGroundInAThinBlackFrame)
     EXPECT_GT(inked, text.Width) << "the text was drawn at all";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HintTipLookTest,
-    testing::Values(TipCase{"WideHintInTheFormsFont",
-                            "Wybór obrazka na tapetę za pomocą dwukrotnego kliknięcia", TFont{}},
-                    TipCase{"ShortHintInALargerBoldFont", "Środek ekranu", FontOf("Arial", -16, fsBold)}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, HintTipLookTest,
+                         testing::Values(TipCase{"WideHintInTheFormsFont",
+                                                 "Wybór obrazka na tapetę za pomocą dwukrotnego kliknięcia", TFont{}},
+                                         TipCase{"ShortHintInALargerBoldFont", "Środek ekranu",
+                                                 FontOf("Arial", -16, fsBold)}),
+                         CaseName());
 
 }  // namespace

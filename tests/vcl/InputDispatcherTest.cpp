@@ -126,7 +126,7 @@ TEST_F(DispatchedForm, TheFormGetsClicksOnItsBackground)
 TEST_F(DispatchedForm, ADisabledPanelPassesNoInputToItsChildren)
 {
     panel->SetEnabled(false);
-    ClickAt(15, 215);  // on the first radio button
+    ClickAt(15, 215);   // on the first radio button
     ClickAt(150, 280);  // on the panel itself
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(first->Checked());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/Clock.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/base/Clock.h"
 #include "platform/vcl/controls/Application.h"
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/TextWrap.h"
@@ -115,15 +115,14 @@ TEST_P(MessageBoxLayout, FitsTheWorkAreaShowsItsTitleWholeAndItsOkButtonBelowThe
     EXPECT_EQ(inkRows % scale, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessageBoxLayout,
-    testing::Values(LayoutCase{"ShortTextAtOne", "Pulvane", "Error write register value", 1},
-                    LayoutCase{"ShortTextAtTwo", "Pulvane", "Error write register value", 2},
-                    LayoutCase{"LongWordAtOne", "Pulvane", longWord, 1},
-                    LayoutCase{"LongWordAtTwo", "Pulvane", longWord, 2},
-                    LayoutCase{"PictureNameAtOne", longPicture, "Premature end of JPEG file.", 1},
-                    LayoutCase{"PictureNameAtTwo", longPicture, "Premature end of JPEG file.", 2}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxLayout,
+                         testing::Values(LayoutCase{"ShortTextAtOne", "Pulvane", "Error write register value", 1},
+                                         LayoutCase{"ShortTextAtTwo", "Pulvane", "Error write register value", 2},
+                                         LayoutCase{"LongWordAtOne", "Pulvane", longWord, 1},
+                                         LayoutCase{"LongWordAtTwo", "Pulvane", longWord, 2},
+                                         LayoutCase{"PictureNameAtOne", longPicture, "Premature end of JPEG file.", 1},
+                                         LayoutCase{"PictureNameAtTwo", longPicture, "Premature end of JPEG file.", 2}),
+                         CaseName());
 
 TEST_F(MessageBoxTest, TextIsWrappedAtSpacesAndALongWordWhereItMust)
 {
@@ -219,20 +218,20 @@ Event OnOk(Event::Type kind) { return {.Kind = kind, .X = -1, .Y = -1}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageBoxClosing,
-    testing::Values(
-        ClosingCase{"Enter", {Pressed(Key::Enter)}, true}, ClosingCase{"Space", {Pressed(Key::Space)}, true},
-        ClosingCase{"Escape", {Pressed(Key::Escape)}, true},
-        ClosingCase{"CloseBox", {Event{.Kind = Event::Type::Quit}}, true},
-        ClosingCase{"ClickOnOk", {OnOk(Event::Type::MouseDown), OnOk(Event::Type::MouseUp)}, true},
-        ClosingCase{"PressOnOkReleasedOnTheText",
-                    {OnOk(Event::Type::MouseDown), Event{.Kind = Event::Type::MouseMove, .X = 60, .Y = 20},
-                     Event{.Kind = Event::Type::MouseUp, .X = 60, .Y = 20}},
-                    false},
-        ClosingCase{"ClickOnTheText",
-                    {Event{.Kind = Event::Type::MouseDown, .X = 60, .Y = 20},
-                     Event{.Kind = Event::Type::MouseUp, .X = 60, .Y = 20}},
-                    false},
-        ClosingCase{"OtherKey", {Pressed(Key::Down)}, false}),
+    testing::Values(ClosingCase{"Enter", {Pressed(Key::Enter)}, true},
+                    ClosingCase{"Space", {Pressed(Key::Space)}, true},
+                    ClosingCase{"Escape", {Pressed(Key::Escape)}, true},
+                    ClosingCase{"CloseBox", {Event{.Kind = Event::Type::Quit}}, true},
+                    ClosingCase{"ClickOnOk", {OnOk(Event::Type::MouseDown), OnOk(Event::Type::MouseUp)}, true},
+                    ClosingCase{"PressOnOkReleasedOnTheText",
+                                {OnOk(Event::Type::MouseDown), Event{.Kind = Event::Type::MouseMove, .X = 60, .Y = 20},
+                                 Event{.Kind = Event::Type::MouseUp, .X = 60, .Y = 20}},
+                                false},
+                    ClosingCase{"ClickOnTheText",
+                                {Event{.Kind = Event::Type::MouseDown, .X = 60, .Y = 20},
+                                 Event{.Kind = Event::Type::MouseUp, .X = 60, .Y = 20}},
+                                false},
+                    ClosingCase{"OtherKey", {Pressed(Key::Down)}, false}),
     CaseName());
 
 // While the box is open the form's timer waits; it goes on once the box is closed.

@@ -11,7 +11,10 @@ namespace {
 constexpr int StoredWidth = 7;
 constexpr int StoredHeight = 5;
 
-TPixel Marker(int x, int y) { return PixelFromRGB(static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 99); }
+TPixel Marker(int x, int y)
+{
+    return PixelFromRGB(static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 99);
+}
 
 // The stored pixel that EXIF's orientation value shows at upright (x, y): where the upright picture's row 0
 // and column 0 lie in the stored one.
@@ -25,14 +28,38 @@ struct TurnCase {
 const int W = StoredWidth;
 const int H = StoredHeight;
 const TurnCase Turns[] = {
-    {1, false, [](int x, int y) { return TPoint{x, y}; }},
-    {2, false, [](int x, int y) { return TPoint{W - 1 - x, y}; }},
-    {3, false, [](int x, int y) { return TPoint{W - 1 - x, H - 1 - y}; }},
-    {4, false, [](int x, int y) { return TPoint{x, H - 1 - y}; }},
-    {5, true, [](int x, int y) { return TPoint{y, x}; }},
-    {6, true, [](int x, int y) { return TPoint{y, H - 1 - x}; }},
-    {7, true, [](int x, int y) { return TPoint{W - 1 - y, H - 1 - x}; }},
-    {8, true, [](int x, int y) { return TPoint{W - 1 - y, x}; }},
+    {1, false,
+     [](int x, int y) {
+         return TPoint{x, y};
+     }},
+    {2, false,
+     [](int x, int y) {
+         return TPoint{W - 1 - x, y};
+     }},
+    {3, false,
+     [](int x, int y) {
+         return TPoint{W - 1 - x, H - 1 - y};
+     }},
+    {4, false,
+     [](int x, int y) {
+         return TPoint{x, H - 1 - y};
+     }},
+    {5, true,
+     [](int x, int y) {
+         return TPoint{y, x};
+     }},
+    {6, true,
+     [](int x, int y) {
+         return TPoint{y, H - 1 - x};
+     }},
+    {7, true,
+     [](int x, int y) {
+         return TPoint{W - 1 - y, H - 1 - x};
+     }},
+    {8, true,
+     [](int x, int y) {
+         return TPoint{W - 1 - y, x};
+     }},
 };
 
 // Paints the stored picture through the plan, as a decoder does, checking that it only ever reads on.

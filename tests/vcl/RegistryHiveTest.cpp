@@ -11,15 +11,16 @@ TEST(RegistryHive, ReadsNumbersTextsAndOtherKindsWithoutRegardToCase)
     const RegistryHive hive = RegistryHive::Parse(
         "\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\r\n"
         "\"Scale\"=dword:00000005\r\n\"Negative\"=dword:fffffffd\r\n\"Path\"=\"C:\\\\a \\\"b\\\"\"\r\n"
-        "\"Blob\"=hex:00,01,\\\r\n  02,03\r\n\"Expand\"=hex(2):41,00,00,00\r\n\"Multi\"=hex(7):00,00\r\n@=\"default\"\r\n");
+        "\"Blob\"=hex:00,01,\\\r\n  "
+        "02,03\r\n\"Expand\"=hex(2):41,00,00,00\r\n\"Multi\"=hex(7):00,00\r\n@=\"default\"\r\n");
     const struct {
         const char* Name;
         TRegDataType Type;
         std::int32_t Integer;
         const char* String;
     } cases[] = {
-        {"scale", rdInteger, 5, ""},        {"NEGATIVE", rdInteger, -3, ""},   {"Path", rdString, 0, "C:\\a \"b\""},
-        {"Blob", rdBinary, 0, ""},          {"Expand", rdExpandString, 0, ""}, {"Multi", rdUnknown, 0, ""},
+        {"scale", rdInteger, 5, ""},  {"NEGATIVE", rdInteger, -3, ""},   {"Path", rdString, 0, "C:\\a \"b\""},
+        {"Blob", rdBinary, 0, ""},    {"Expand", rdExpandString, 0, ""}, {"Multi", rdUnknown, 0, ""},
         {"", rdString, 0, "default"},
     };
     for (const auto& c : cases) {
@@ -64,8 +65,9 @@ TEST(RegistryHive, RefusesTextThatIsNotAHiveNamingTheLine)
 
 TEST(RegistryHive, ChangesOnlyTheLinesOfTheValuesItSets)
 {
-    const std::string text = "Windows Registry Editor Version 5.00\n\n; a comment\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
-                             "\"polozenie\"=dword:00000001\n\"Blob\"=hex:00,\\\n  01\n\n[HKEY_CURRENT_USER\\Other]\n\"x\"=\"y\"";
+    const std::string text =
+        "Windows Registry Editor Version 5.00\n\n; a comment\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+        "\"polozenie\"=dword:00000001\n\"Blob\"=hex:00,\\\n  01\n\n[HKEY_CURRENT_USER\\Other]\n\"x\"=\"y\"";
     RegistryHive hive = RegistryHive::Parse(text);
     EXPECT_EQ(hive.Text(), text);
     hive.Set(Key, "Polozenie", {.Type = rdInteger, .Integer = 4});
@@ -74,9 +76,11 @@ TEST(RegistryHive, ChangesOnlyTheLinesOfTheValuesItSets)
     hive.Set("HKEY_CURRENT_USER\\New", "n", {.Type = rdInteger, .Integer = 255});
     EXPECT_TRUE(hive.Remove("hkey_current_user\\other", "X"));
     EXPECT_FALSE(hive.Remove(Key, "Absent"));
-    EXPECT_EQ(hive.Text(), "Windows Registry Editor Version 5.00\n\n; a comment\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
-                           "\"polozenie\"=dword:00000004\n\"Blob\"=hex:00,\\\n  01\n\"Scale\"=dword:ffffffff\n\n"
-                           "[HKEY_CURRENT_USER\\Other]\n\"Path\"=\"a\\\\b \\\"c\\\"\"\n\n[HKEY_CURRENT_USER\\New]\n\"n\"=dword:000000ff\n");
+    EXPECT_EQ(hive.Text(),
+              "Windows Registry Editor Version 5.00\n\n; a comment\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+              "\"polozenie\"=dword:00000004\n\"Blob\"=hex:00,\\\n  01\n\"Scale\"=dword:ffffffff\n\n"
+              "[HKEY_CURRENT_USER\\Other]\n\"Path\"=\"a\\\\b "
+              "\\\"c\\\"\"\n\n[HKEY_CURRENT_USER\\New]\n\"n\"=dword:000000ff\n");
     EXPECT_EQ(RegistryHive::Parse(hive.Text()).Find("HKEY_CURRENT_USER\\Other", "path")->String, "a\\b \"c\"");
     EXPECT_THROW(hive.Set(Key, "Lines", {.Type = rdString, .String = "two\nlines"}), ERegistryException);
     EXPECT_EQ(RegistryHive::Parse("").Text(), "Windows Registry Editor Version 5.00\n");

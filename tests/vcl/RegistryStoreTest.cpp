@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 constexpr const char* SettingsKey = "Software\\Morvik\\Pulvane\\";
 constexpr const char* RunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-void WriteText(const fs::path& path, const std::string& text, fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write)
+void WriteText(const fs::path& path, const std::string& text,
+               fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write)
 {
     fs::create_directories(path.parent_path());
     if (fs::exists(path))
@@ -79,7 +80,8 @@ TEST_F(RegistryStore, AHiveThatIsNotOneIsKeptAsideAtTheNextWriteWhichStartsANewO
     const ClockScope clock({2026, 12, 16, 7, 15, 0}, "CET-1");
     const HeadlessApplication application;
     const ShownMessages shown(application.Backend());
-    const std::string damaged = "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo";
+    const std::string damaged =
+        "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n\"Scale\"=dwo";
     const fs::path aside = store_.Hive().string() + ".unreadable-20261216-081500";
     for (const fs::path& keptAs : {aside, fs::path(aside.string() + "-2")}) {
         SCOPED_TRACE(keptAs.filename());
@@ -96,8 +98,8 @@ TEST_F(RegistryStore, AHiveThatIsNotOneIsKeptAsideAtTheNextWriteWhichStartsANewO
         EXPECT_FALSE(registry.ValueExists("Scale"));
         ASSERT_FALSE(shown.Texts().empty());
         EXPECT_EQ(shown.Texts().back(), "The settings file \"" + store_.Hive().string() +
-                                                    "\" could not be read. It is kept as \"" + keptAs.string() +
-                                                    "\", and the options are saved in a new file.");
+                                            "\" could not be read. It is kept as \"" + keptAs.string() +
+                                            "\", and the options are saved in a new file.");
     }
     EXPECT_EQ(shown.Texts().size(), 2u) << "one message for each file moved aside";
 }
@@ -136,7 +138,8 @@ TEST_F(RegistryStore, ClearsTheTemporariesOfKilledWritersAndNoFileOfTheUsers)
 {
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
-    const std::vector<std::string> users = {"user.reg.backup", "user.reg.zapas1", ".user.reg.tmp-1234567", "user.reg.tmp-abc123"};
+    const std::vector<std::string> users = {"user.reg.backup", "user.reg.zapas1", ".user.reg.tmp-1234567",
+                                            "user.reg.tmp-abc123"};
     for (const std::string& name : users)
         WriteText(store_.Hive().parent_path() / name, "the user's own");
     WriteText(store_.Hive().parent_path() / ".user.reg.tmp-Ab3x9Z", "left by a killed writer");
@@ -221,7 +224,8 @@ TEST_F(RegistryStore, AWriterKilledAtAnyMomentLeavesTheOldHiveOrTheNewOne)
 TEST_F(RegistryStore, TheMachinesRunKeyIsTheUsersAutostartFolder)
 {
     // An entry of the system's folder is not the user's, and is neither read nor written.
-    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop", "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
+    WriteText(store_.SystemAutostartFolder() / "pulvane.desktop",
+              "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     TRegistry registry;
     registry.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_FALSE(registry.OpenKey("Software\\Other", true)) << "no other machine-wide key exists";
@@ -231,9 +235,11 @@ TEST_F(RegistryStore, TheMachinesRunKeyIsTheUsersAutostartFolder)
     registry.WriteString("pulvane", "/opt/my pictures/a\\\\b/pulvane");
     EXPECT_TRUE(registry.ValueExists("Pulvane"));
     EXPECT_EQ(registry.ReadString("pulvane"), "/opt/my pictures/a\\\\b/pulvane");
-    EXPECT_NE(FileText(store_.AutostartEntry()).find("\nExec=" + DesktopEntryExec("/opt/my pictures/a\\b/pulvane") + "\n"),
-              std::string::npos);
-    EXPECT_EQ(FileText(store_.SystemAutostartFolder() / "pulvane.desktop"), "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
+    EXPECT_NE(
+        FileText(store_.AutostartEntry()).find("\nExec=" + DesktopEntryExec("/opt/my pictures/a\\b/pulvane") + "\n"),
+        std::string::npos);
+    EXPECT_EQ(FileText(store_.SystemAutostartFolder() / "pulvane.desktop"),
+              "[Desktop Entry]\nType=Application\nExec=/opt/pulvane\n");
     EXPECT_THROW(registry.WriteInteger("pulvane", 1), ERegistryException);
     EXPECT_THROW(registry.WriteString("../escape", "/bin/true"), ERegistryException);
     EXPECT_TRUE(registry.DeleteValue("pulvane"));

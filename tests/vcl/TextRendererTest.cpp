@@ -28,8 +28,7 @@ TFont Font(const char* name, int pixels, TColor color = clBlack)
 }
 
 // The text drawn at (x, y) on a blue bitmap of the given size.
-std::unique_ptr<TBitmap> Drawn(const TFont& font, const std::string& text, int width, int height, int x = 0,
-                               int y = 0)
+std::unique_ptr<TBitmap> Drawn(const TFont& font, const std::string& text, int width, int height, int x = 0, int y = 0)
 {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(width, height);
@@ -202,11 +201,11 @@ TEST_P(ClippedText, ShowsThePartThatFallsOnTheBitmap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ClippedText,
-                         testing::Values(ClipCase{"inside", 1, 0}, ClipCase{"left", -9, 0},
-                                         ClipCase{"top", 0, -12}, ClipCase{"right", 7, -5},
-                                         ClipCase{"bottom", -3, 5}, ClipCase{"around", -6, -8},
-                                         ClipCase{"beyond_the_right", 12, 0}, ClipCase{"beyond_the_left", -40, 0},
-                                         ClipCase{"below", 0, 10}, ClipCase{"above", 0, -40}),
+                         testing::Values(ClipCase{"inside", 1, 0}, ClipCase{"left", -9, 0}, ClipCase{"top", 0, -12},
+                                         ClipCase{"right", 7, -5}, ClipCase{"bottom", -3, 5},
+                                         ClipCase{"around", -6, -8}, ClipCase{"beyond_the_right", 12, 0},
+                                         ClipCase{"beyond_the_left", -40, 0}, ClipCase{"below", 0, 10},
+                                         ClipCase{"above", 0, -40}),
                          CaseName());
 
 TEST(TextRenderer, TextFarOutsideTheBitmapDrawsNothing)
@@ -234,18 +233,32 @@ TEST_P(MalformedText, EachBadSequenceIsOneReplacementCharacter)
     EXPECT_EQ(Pixels(*DrawnInCell(font, GetParam().Bytes)), Pixels(*DrawnInCell(font, GetParam().Meant)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utf8, MalformedText,
-    testing::Values(MalformedCase{"stray_continuation", "\x80" "a", "\uFFFD" "a"},
-                    MalformedCase{"invalid_byte", "\xFF" "b", "\uFFFD" "b"},
-                    MalformedCase{"cut_short_at_the_end", "ok\xC5", "ok\uFFFD"},
-                    MalformedCase{"cut_short_before_a_letter", "\xE2\x82" "z", "\uFFFD" "z"},
-                    MalformedCase{"overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
-                    MalformedCase{"overlong_three_bytes", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
-                    MalformedCase{"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
-                    MalformedCase{"beyond_unicode", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
-                    MalformedCase{"lead_byte_then_a_letter", "\xC5\xC5\x82", "\uFFFD" "ł"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Utf8, MalformedText,
+                         testing::Values(MalformedCase{"stray_continuation",
+                                                       "\x80"
+                                                       "a",
+                                                       "\uFFFD"
+                                                       "a"},
+                                         MalformedCase{"invalid_byte",
+                                                       "\xFF"
+                                                       "b",
+                                                       "\uFFFD"
+                                                       "b"},
+                                         MalformedCase{"cut_short_at_the_end", "ok\xC5", "ok\uFFFD"},
+                                         MalformedCase{"cut_short_before_a_letter",
+                                                       "\xE2\x82"
+                                                       "z",
+                                                       "\uFFFD"
+                                                       "z"},
+                                         MalformedCase{"overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
+                                         MalformedCase{"overlong_three_bytes", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
+                                         MalformedCase{"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+                                         MalformedCase{"beyond_unicode", "\xF4\x90\x80\x80",
+                                                       "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                                         MalformedCase{"lead_byte_then_a_letter", "\xC5\xC5\x82",
+                                                       "\uFFFD"
+                                                       "ł"}),
+                         CaseName());
 
 // No other test draws this face at these sizes, so that their glyphs are new to the cache when the test starts.
 TEST(TextRenderer, EachGlyphIsRasterisedOnceAndThenDrawnFromTheCache)
@@ -270,10 +283,8 @@ TEST(TextRenderer, EachGlyphIsRasterisedOnceAndThenDrawnFromTheCache)
         std::uint64_t NewGlyphs;
     };
     const Step steps[] = {
-        {"a new letter", font, text + "y", 1},
-        {"another size", Font("DejaVu Serif", 18), text, 8},
-        {"the first size again", font, text, 0},
-        {"the bold face", bold, text, 8},
+        {"a new letter", font, text + "y", 1},   {"another size", Font("DejaVu Serif", 18), text, 8},
+        {"the first size again", font, text, 0}, {"the bold face", bold, text, 8},
         {"an underline", underlined, text, 0},
     };
     for (const Step& step : steps) {
@@ -387,13 +398,14 @@ TEST_P(ClippedUnderline, CoversTheTextsAdvanceWhereItFallsOnTheBitmap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ClippedUnderline,
-    testing::Values(UnderlineClipCase{"inside", 10, 3}, UnderlineClipCase{"left", -50, 3},
-                    UnderlineClipCase{"right", 150, 3}, UnderlineClipCase{"top", 10, -2},
-                    UnderlineClipCase{"bottom", 10, 10}, UnderlineClipCase{"beyond_the_left", INT_MIN, 3},
-                    UnderlineClipCase{"beyond_the_right", INT_MAX, 3}, UnderlineClipCase{"above", 10, INT_MIN + 100},
-                    UnderlineClipCase{"below", 10, INT_MAX}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Edges, ClippedUnderline,
+                         testing::Values(UnderlineClipCase{"inside", 10, 3}, UnderlineClipCase{"left", -50, 3},
+                                         UnderlineClipCase{"right", 150, 3}, UnderlineClipCase{"top", 10, -2},
+                                         UnderlineClipCase{"bottom", 10, 10},
+                                         UnderlineClipCase{"beyond_the_left", INT_MIN, 3},
+                                         UnderlineClipCase{"beyond_the_right", INT_MAX, 3},
+                                         UnderlineClipCase{"above", 10, INT_MIN + 100},
+                                         UnderlineClipCase{"below", 10, INT_MAX}),
+                         CaseName());
 
 }  // namespace

@@ -44,4 +44,4 @@ TEST_F(CurrentFolder, ARemovedCurrentFolderCannotBeTold)
     EXPECT_THROW(GetCurrentDirectory(), Exception);
 }
 
-} // namespace
+}  // namespace

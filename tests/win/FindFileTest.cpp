@@ -19,7 +19,10 @@ struct Found {
     bool operator==(const Found&) const = default;
 };
 
-void PrintTo(const Found& found, std::ostream* out) { *out << found.Name << " (attributes " << found.Attributes << ")"; }
+void PrintTo(const Found& found, std::ostream* out)
+{
+    *out << found.Name << " (attributes " << found.Attributes << ")";
+}
 
 // Every entry of a search, taken as the catalogue takes them: the first one, then the next ones until the
 // search says that none is left.
@@ -173,4 +176,4 @@ TEST_F(FolderSearch, EndedClosedAndUnknownSearchesAreRefused)
     EXPECT_EQ(FindFirstFileA("*.jpg", nullptr), INVALID_HANDLE_VALUE);
 }
 
-} // namespace
+}  // namespace

@@ -22,4 +22,4 @@ TEST(ModuleFileName, GivesATestsStandInUntilItIsTakenBack)
     EXPECT_TRUE(std::filesystem::equivalent(ModuleFileName(), "/proc/self/exe"));
 }
 
-} // namespace
+}  // namespace

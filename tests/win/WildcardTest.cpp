@@ -46,4 +46,4 @@ const MatchCase matchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Wildcard, testing::ValuesIn(matchCases), CaseName());
 
-} // namespace
+}  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/base/Clock.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/MessageForm.h"
-#include "platform/base/ProgramLog.h"
-#include "platform/base/Clock.h"
 #include "platform/vcl/registry/RegistryKey.h"
 
 namespace {
@@ -61,10 +61,7 @@ std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication()
-{
-    RegistryNotice() = ShowMessage;
-}
+TApplication::TApplication() { RegistryNotice() = ShowMessage; }
 
 // The main form goes before the window it was shown in.
 TApplication::~TApplication()

@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/Backend.h"
+#include "platform/base/SysUtils.h"
 #include "platform/vcl/controls/HintTimer.h"
 #include "platform/vcl/controls/HintWindow.h"
-#include "platform/base/SysUtils.h"
-#include "platform/backend/Backend.h"
 
 class TForm;
 class TTimer;

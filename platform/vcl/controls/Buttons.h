@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 

@@ -43,30 +43,14 @@ constexpr std::array<std::string_view, 5> BevelRings = {
 using Mask = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 7> CheckMark = {
-    "......#",
-    ".....##",
-    "#...###",
-    "##.###.",
-    "#####..",
-    ".###...",
-    "..#....",
+    "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
 };
 
 // The circle is lit from the top left: its outer ring is shadow above the diagonal and highlight below it,
 // its inner ring dark shadow and light.
 constexpr std::array<std::string_view, RadioButtonSize> RadioCircle = {
-    "....ssss....",
-    "..ssddddss..",
-    ".sddwwwwdlh.",
-    ".sdwwwwwwlh.",
-    "sdwwwwwwwwlh",
-    "sdwwwwwwwwlh",
-    "sdwwwwwwwwlh",
-    "sdwwwwwwwwlh",
-    ".sdwwwwwwlh.",
-    ".sllwwwwllh.",
-    "..hhllllhh..",
-    "....hhhh....",
+    "....ssss....", "..ssddddss..", ".sddwwwwdlh.", ".sdwwwwwwlh.", "sdwwwwwwwwlh", "sdwwwwwwwwlh",
+    "sdwwwwwwwwlh", "sdwwwwwwwwlh", ".sdwwwwwwlh.", ".sllwwwwllh.", "..hhllllhh..", "....hhhh....",
 };
 constexpr int RadioDotOffset = 4;
 constexpr std::array<std::string_view, 4> RadioDot = {
@@ -112,8 +96,7 @@ TRect Inset(const TRect& rect, int by)
 // One ring of a bevel. The top-left colour stops a pixel short of the top-right and bottom-left corners,
 // which take the bottom-right colour, as the classic look has it. The top edge skips the columns of the
 // gap [gapLeft, gapRight); equal ends mean no gap.
-void DrawRing(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight, int gapLeft = 0,
-              int gapRight = 0)
+void DrawRing(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight, int gapLeft = 0, int gapRight = 0)
 {
     Fill(canvas, Rect(r.Left, r.Top, std::min(gapLeft, r.Right - 1), r.Top + 1), topLeft);
     Fill(canvas, Rect(std::max(gapRight, r.Left), r.Top, r.Right - 1, r.Top + 1), topLeft);
@@ -126,8 +109,7 @@ TRect DrawRings(TCanvas& canvas, TRect rect, Bevel bevel, int gapLeft = 0, int g
 {
     const std::string_view rings = BevelRings[static_cast<std::size_t>(bevel)];
     for (std::size_t at = 0; at + 1 < rings.size(); at += 2) {
-        DrawRing(canvas, rect, ColorOfLetter(rings[at], {}), ColorOfLetter(rings[at + 1], {}), gapLeft,
-                 gapRight);
+        DrawRing(canvas, rect, ColorOfLetter(rings[at], {}), ColorOfLetter(rings[at + 1], {}), gapLeft, gapRight);
         rect = Inset(rect, 1);
     }
     return rect;
@@ -165,8 +147,8 @@ void DrawArrowButton(TCanvas& canvas, const TRect& rect, Mask arrow, bool enable
     Fill(canvas, DrawBevel(canvas, rect, Bevel::Raised), Face);
     const int width = static_cast<int>(arrow[0].size());
     const int height = static_cast<int>(arrow.size());
-    DrawMarkMask(canvas, rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2,
-                 arrow, enabled);
+    DrawMarkMask(canvas, rect.Left + (rect.Width() - width) / 2, rect.Top + (rect.Height() - height) / 2, arrow,
+                 enabled);
 }
 
 // The track alternates highlight and face pixels like a chessboard.
@@ -177,10 +159,7 @@ void DrawTrack(TCanvas& canvas, const TRect& track)
             canvas.SetPixel(x, y, (x + y) % 2 != 0 ? Highlight : Face);
 }
 
-bool IsDark(TPixel pixel)
-{
-    return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 128;
-}
+bool IsDark(TPixel pixel) { return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 128; }
 
 template <typename Visit>
 void ForEachOpaquePixel(const TBitmap& glyph, Visit visit)
@@ -226,8 +205,7 @@ void DrawProgressBar(TCanvas& canvas, const TRect& rect, int done, int total)
     const TRect area = Inset(DrawBevel(canvas, rect, Bevel::LoweredThin), ProgressMargin);
     if (total <= 0 || area.Width() <= 0 || area.Height() <= 0)
         return;
-    const auto filled =
-        static_cast<int>(std::int64_t(area.Width()) * std::clamp(done, 0, total) / total);
+    const auto filled = static_cast<int>(std::int64_t(area.Width()) * std::clamp(done, 0, total) / total);
     // Blocks are two thirds as wide as they are high, as in the classic bar.
     const int blockWidth = std::max(1, area.Height() * 2 / 3);
     for (int left = area.Left; left < area.Left + filled; left += blockWidth + ProgressBlockGap)
@@ -278,8 +256,8 @@ void DrawCaption(TCanvas& canvas, int x, int y, const AnsiString& text, const TF
     });
 }
 
-void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font,
-                    bool pressed, bool isDefault)
+void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font, bool pressed,
+                    bool isDefault)
 {
     TRect face = rect;
     // A pressed button is flat inside a ring of shadow, the default button's dark frame round that.

@@ -68,8 +68,8 @@ void DrawMessageIcon(TCanvas& canvas, int x, int y, MessageIcon icon);
 
 // A push button filling the rectangle with its caption centred: raised, sunken while pressed; the default
 // button has a dark frame round it.
-void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font,
-                    bool pressed, bool isDefault);
+void DrawPushButton(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font, bool pressed,
+                    bool isDefault);
 
 // Makes the bitmap a hint's tip and draws it: the text in the font, in the tooltip colours, on a pale
 // ground with a little room around it, in a thin black frame.

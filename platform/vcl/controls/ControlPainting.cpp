@@ -6,9 +6,9 @@
 #include "platform/vcl/controls/Grids.h"
 #include "platform/vcl/controls/StdCtrls.h"
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/controls/ClassicLook.h"
 #include "platform/vcl/controls/TextWrap.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ void DrawCaptionBesideBox(TCanvas& canvas, const TControl& control)
 {
     canvas.Font = control.Font();
     const int y = (control.Height() - canvas.TextHeight(control.Caption())) / 2;
-    ClassicLook::DrawCaption(canvas, CaptionBesideBox, y, control.Caption(), control.Font(),
-                             control.EnabledInTree());
+    ClassicLook::DrawCaption(canvas, CaptionBesideBox, y, control.Caption(), control.Font(), control.EnabledInTree());
 }
 
 ClassicLook::Bevel PanelBevel(TBevelCut cut)
@@ -87,8 +86,7 @@ void TCheckBox::Paint(TCanvas& canvas)
 void TRadioButton::Paint(TCanvas& canvas)
 {
     FillBackground(canvas, *this);
-    ClassicLook::DrawRadioButton(canvas, 0, (Height() - ClassicLook::RadioButtonSize) / 2, Checked(),
-                                 EnabledInTree());
+    ClassicLook::DrawRadioButton(canvas, 0, (Height() - ClassicLook::RadioButtonSize) / 2, Checked(), EnabledInTree());
     DrawCaptionBesideBox(canvas, *this);
 }
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/vcl/graphics/Canvas.h"
 #include "platform/base/Classes.h"
+#include "platform/vcl/graphics/Canvas.h"
 
 class TWinControl;
 class TForm;

@@ -1,7 +1,7 @@
 #include "platform/vcl/controls/ExtCtrls.h"
 
-#include "platform/vcl/controls/Application.h"
 #include "platform/base/Clock.h"
+#include "platform/vcl/controls/Application.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetColor(clBtnFace); }
 

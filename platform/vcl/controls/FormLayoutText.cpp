@@ -129,7 +129,6 @@ private:
     int line_ = 0;
 };
 
-
 }  // namespace
 
 LayoutObject ReadFormLayout(std::string_view text) { return LayoutParser(text).Parse(); }

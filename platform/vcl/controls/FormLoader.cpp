@@ -45,12 +45,18 @@ TColor ColorOf(const LayoutProperty& property)
 {
     if (property.Data.Type == LayoutValue::Kind::Number)
         return static_cast<TColor>(property.Data.Number);
-    return NamedOf<TColor>(property, {{"clBlack", clBlack},         {"clWhite", clWhite},
-                                      {"clBlue", clBlue},           {"clRed", clRed},
-                                      {"clGreen", clGreen},         {"clNavy", clNavy},
-                                      {"clBtnFace", clBtnFace},     {"clWindow", clWindow},
-                                      {"clWindowText", clWindowText}, {"clHighlight", clHighlight},
-                                      {"clHighlightText", clHighlightText}, {"clBackground", clBackground}});
+    return NamedOf<TColor>(property, {{"clBlack", clBlack},
+                                      {"clWhite", clWhite},
+                                      {"clBlue", clBlue},
+                                      {"clRed", clRed},
+                                      {"clGreen", clGreen},
+                                      {"clNavy", clNavy},
+                                      {"clBtnFace", clBtnFace},
+                                      {"clWindow", clWindow},
+                                      {"clWindowText", clWindowText},
+                                      {"clHighlight", clHighlight},
+                                      {"clHighlightText", clHighlightText},
+                                      {"clBackground", clBackground}});
 }
 
 TFontStyles StylesOf(const LayoutProperty& property)
@@ -83,15 +89,24 @@ TFontStyles StylesOf(const LayoutProperty& property)
 TComponent& Create(const LayoutObject& object, TForm& form)
 {
     const AnsiString& name = object.Class;
-    if (name == "TLabel") return *new TLabel(&form);
-    if (name == "TCheckBox") return *new TCheckBox(&form);
-    if (name == "TRadioButton") return *new TRadioButton(&form);
-    if (name == "TGroupBox") return *new TGroupBox(&form);
-    if (name == "TPanel") return *new TPanel(&form);
-    if (name == "TSpeedButton") return *new TSpeedButton(&form);
-    if (name == "TProgressBar") return *new TProgressBar(&form);
-    if (name == "TDrawGrid") return *new TDrawGrid(&form);
-    if (name == "TTimer") return *new TTimer(&form);
+    if (name == "TLabel")
+        return *new TLabel(&form);
+    if (name == "TCheckBox")
+        return *new TCheckBox(&form);
+    if (name == "TRadioButton")
+        return *new TRadioButton(&form);
+    if (name == "TGroupBox")
+        return *new TGroupBox(&form);
+    if (name == "TPanel")
+        return *new TPanel(&form);
+    if (name == "TSpeedButton")
+        return *new TSpeedButton(&form);
+    if (name == "TProgressBar")
+        return *new TProgressBar(&form);
+    if (name == "TDrawGrid")
+        return *new TDrawGrid(&form);
+    if (name == "TTimer")
+        return *new TTimer(&form);
     Fail(object.Line, "unknown class " + name);
 }
 
@@ -132,44 +147,87 @@ void Apply(TComponent& c, const LayoutProperty& p, const TFormHandlers& handlers
 {
     const AnsiString& n = p.Name;
     if (auto* timer = dynamic_cast<TTimer*>(&c)) {
-        if (n == "Enabled") return timer->SetEnabled(BoolOf(p));
-        if (n == "Interval") return timer->SetInterval(static_cast<unsigned>(NumberOf(p)));
-        if (n == "OnTimer") { timer->OnTimer = HandlerOf(handlers.Notify, p); return; }
+        if (n == "Enabled")
+            return timer->SetEnabled(BoolOf(p));
+        if (n == "Interval")
+            return timer->SetInterval(static_cast<unsigned>(NumberOf(p)));
+        if (n == "OnTimer") {
+            timer->OnTimer = HandlerOf(handlers.Notify, p);
+            return;
+        }
         Fail(p.Line, "no property " + n + " on " + c.Name);
     }
     TControl& control = As<TControl>(c, p);
-    if (n == "Left") return control.SetLeft(IntOf(p));
-    if (n == "Top") return control.SetTop(IntOf(p));
-    if (n == "Width" || n == "ClientWidth") return control.SetWidth(IntOf(p));
-    if (n == "Height" || n == "ClientHeight") return control.SetHeight(IntOf(p));
-    if (n == "Caption") return control.SetCaption(TextOf(p));
-    if (n == "Hint") { control.Hint = TextOf(p); return; }
-    if (n == "ShowHint") { control.ShowHint = BoolOf(p); return; }
-    if (n == "Tag") { control.Tag = IntOf(p); return; }
-    if (n == "Color") return control.SetColor(ColorOf(p));
-    if (n == "Enabled") return control.SetEnabled(BoolOf(p));
-    if (n == "Visible") return control.SetVisible(BoolOf(p));
-    if (n == "Cursor")
-        return control.SetCursor(NamedOf<TCursor>(p, {{"crDefault", crDefault}, {"crArrow", crArrow},
-                                                      {"crHandPoint", crHandPoint}, {"crAppStart", crAppStart}}));
-    if (n.starts_with("Font.")) return ApplyFontProperty(control, p);
-    if (n == "OnClick") { control.OnClick = HandlerOf(handlers.Notify, p); return; }
-    if (n == "OnDblClick") { control.OnDblClick = HandlerOf(handlers.Notify, p); return; }
-    if (n == "OnMouseDown") { control.OnMouseDown = HandlerOf(handlers.Mouse, p); return; }
-    if (n == "Checked") {
-        if (auto* box = dynamic_cast<TCheckBox*>(&c)) return box->SetChecked(BoolOf(p));
-        return As<TRadioButton>(c, p).SetChecked(BoolOf(p));
-    }
-    if (n == "WordWrap") { As<TLabel>(c, p).WordWrap = BoolOf(p); return; }
-    if (n == "Layout") {
-        As<TSpeedButton>(c, p).Layout = NamedOf<TButtonLayout>(
-            p, {{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight}, {"blGlyphTop", blGlyphTop},
-                {"blGlyphBottom", blGlyphBottom}});
+    if (n == "Left")
+        return control.SetLeft(IntOf(p));
+    if (n == "Top")
+        return control.SetTop(IntOf(p));
+    if (n == "Width" || n == "ClientWidth")
+        return control.SetWidth(IntOf(p));
+    if (n == "Height" || n == "ClientHeight")
+        return control.SetHeight(IntOf(p));
+    if (n == "Caption")
+        return control.SetCaption(TextOf(p));
+    if (n == "Hint") {
+        control.Hint = TextOf(p);
         return;
     }
-    if (n == "Flat") { As<TSpeedButton>(c, p).Flat = BoolOf(p); return; }
+    if (n == "ShowHint") {
+        control.ShowHint = BoolOf(p);
+        return;
+    }
+    if (n == "Tag") {
+        control.Tag = IntOf(p);
+        return;
+    }
+    if (n == "Color")
+        return control.SetColor(ColorOf(p));
+    if (n == "Enabled")
+        return control.SetEnabled(BoolOf(p));
+    if (n == "Visible")
+        return control.SetVisible(BoolOf(p));
+    if (n == "Cursor")
+        return control.SetCursor(NamedOf<TCursor>(p, {{"crDefault", crDefault},
+                                                      {"crArrow", crArrow},
+                                                      {"crHandPoint", crHandPoint},
+                                                      {"crAppStart", crAppStart}}));
+    if (n.starts_with("Font."))
+        return ApplyFontProperty(control, p);
+    if (n == "OnClick") {
+        control.OnClick = HandlerOf(handlers.Notify, p);
+        return;
+    }
+    if (n == "OnDblClick") {
+        control.OnDblClick = HandlerOf(handlers.Notify, p);
+        return;
+    }
+    if (n == "OnMouseDown") {
+        control.OnMouseDown = HandlerOf(handlers.Mouse, p);
+        return;
+    }
+    if (n == "Checked") {
+        if (auto* box = dynamic_cast<TCheckBox*>(&c))
+            return box->SetChecked(BoolOf(p));
+        return As<TRadioButton>(c, p).SetChecked(BoolOf(p));
+    }
+    if (n == "WordWrap") {
+        As<TLabel>(c, p).WordWrap = BoolOf(p);
+        return;
+    }
+    if (n == "Layout") {
+        As<TSpeedButton>(c, p).Layout = NamedOf<TButtonLayout>(p, {{"blGlyphLeft", blGlyphLeft},
+                                                                   {"blGlyphRight", blGlyphRight},
+                                                                   {"blGlyphTop", blGlyphTop},
+                                                                   {"blGlyphBottom", blGlyphBottom}});
+        return;
+    }
+    if (n == "Flat") {
+        As<TSpeedButton>(c, p).Flat = BoolOf(p);
+        return;
+    }
     if (n == "BevelOuter" || n == "BevelInner") {
-        const TBevelCut cut = NamedOf<TBevelCut>(p, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
+        const TBevelCut cut =
+            NamedOf<TBevelCut>(p, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
         (n == "BevelOuter" ? As<TPanel>(c, p).BevelOuter : As<TPanel>(c, p).BevelInner) = cut;
         return;
     }
@@ -177,17 +235,39 @@ void Apply(TComponent& c, const LayoutProperty& p, const TFormHandlers& handlers
         TProgressBar& bar = As<TProgressBar>(c, p);
         return n == "Min" ? bar.SetRange(IntOf(p), bar.Max()) : bar.SetRange(bar.Min(), IntOf(p));
     }
-    if (n == "Position") return As<TProgressBar>(c, p).SetPosition(IntOf(p));
-    if (n == "Step") { As<TProgressBar>(c, p).Step = IntOf(p); return; }
-    if (n == "RowCount") return As<TDrawGrid>(c, p).SetRowCount(IntOf(p));
-    if (n == "DefaultColWidth") { As<TDrawGrid>(c, p).DefaultColWidth = IntOf(p); return; }
-    if (n == "DefaultRowHeight") { As<TDrawGrid>(c, p).DefaultRowHeight = IntOf(p); return; }
-    if (n == "GridLineWidth") { As<TDrawGrid>(c, p).GridLineWidth = IntOf(p); return; }
-    if (n == "DefaultDrawing") { As<TDrawGrid>(c, p).DefaultDrawing = BoolOf(p); return; }
-    if (n == "OnDrawCell") { As<TDrawGrid>(c, p).OnDrawCell = HandlerOf(handlers.DrawCell, p); return; }
+    if (n == "Position")
+        return As<TProgressBar>(c, p).SetPosition(IntOf(p));
+    if (n == "Step") {
+        As<TProgressBar>(c, p).Step = IntOf(p);
+        return;
+    }
+    if (n == "RowCount")
+        return As<TDrawGrid>(c, p).SetRowCount(IntOf(p));
+    if (n == "DefaultColWidth") {
+        As<TDrawGrid>(c, p).DefaultColWidth = IntOf(p);
+        return;
+    }
+    if (n == "DefaultRowHeight") {
+        As<TDrawGrid>(c, p).DefaultRowHeight = IntOf(p);
+        return;
+    }
+    if (n == "GridLineWidth") {
+        As<TDrawGrid>(c, p).GridLineWidth = IntOf(p);
+        return;
+    }
+    if (n == "DefaultDrawing") {
+        As<TDrawGrid>(c, p).DefaultDrawing = BoolOf(p);
+        return;
+    }
+    if (n == "OnDrawCell") {
+        As<TDrawGrid>(c, p).OnDrawCell = HandlerOf(handlers.DrawCell, p);
+        return;
+    }
     if (n == "OnCreate" || n == "OnShow" || n == "OnDestroy") {
         TForm& form = As<TForm>(c, p);
-        (n == "OnCreate" ? form.OnCreate : n == "OnShow" ? form.OnShow : form.OnDestroy) = HandlerOf(handlers.Notify, p);
+        (n == "OnCreate" ? form.OnCreate
+         : n == "OnShow" ? form.OnShow
+                         : form.OnDestroy) = HandlerOf(handlers.Notify, p);
         return;
     }
     Fail(p.Line, "unknown property " + n);

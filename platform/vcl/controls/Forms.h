@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/controls/InputDispatcher.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 // A window: its client area is the form's bounds, painted with every control on a back buffer that the
 // application presents. The program's forms derive from it and bind their handlers in their constructors.

@@ -14,8 +14,7 @@ struct TGridRect {
     bool operator==(const TGridRect&) const = default;
 };
 
-using TDrawCellEvent =
-    std::function<void(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state)>;
+using TDrawCellEvent = std::function<void(TObject* sender, int col, int row, const TRect& rect, TGridDrawState state)>;
 
 // A grid of one column of equal cells, drawn by the program through OnDrawCell, inside a sunken border with
 // a vertical scroll bar. A press selects the row under the pointer; the wheel, the scroll bar and the arrow

@@ -1,7 +1,7 @@
 #include "platform/vcl/controls/HintWindow.h"
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/controls/ClassicLook.h"
+#include "platform/vcl/graphics/Bitmap.h"
 
 void THintWindow::Show(backend::Backend& backend, const THintTip* tip, const TFont& font)
 {

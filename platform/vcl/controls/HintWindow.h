@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "platform/vcl/graphics/Font.h"
-#include "platform/vcl/controls/HintTimer.h"
 #include "platform/backend/Backend.h"
+#include "platform/vcl/controls/HintTimer.h"
+#include "platform/vcl/graphics/Font.h"
 
 // The window a hint's tip shows in. It is a window of its own, since a tip may be far wider than the form.
 class THintWindow {

@@ -1,8 +1,8 @@
 #pragma once
+#include "platform/backend/WorkArea.h"
 #include "platform/vcl/controls/ClassicLook.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/StdCtrls.h"
-#include "platform/backend/WorkArea.h"
 
 // The icon of a message box.
 class TMessageIconControl : public TControl {

@@ -32,8 +32,7 @@ std::vector<std::size_t> CharacterStarts(std::string_view text)
 }
 
 // Breaks one word that is wider than the width into pieces that fit, the last piece left to go on with.
-void BreakWord(std::string_view word, const TFont& font, int width, std::vector<AnsiString>& lines,
-               AnsiString& rest)
+void BreakWord(std::string_view word, const TFont& font, int width, std::vector<AnsiString>& lines, AnsiString& rest)
 {
     const std::vector<std::size_t> starts = CharacterStarts(word);
     std::size_t begin = 0;

@@ -29,10 +29,7 @@ private:
     std::size_t offset_ = 0;
 };
 
-[[noreturn]] void Invalid(const char* reason)
-{
-    throw Exception(Format("Bitmap image is not valid: %s", reason));
-}
+[[noreturn]] void Invalid(const char* reason) { throw Exception(Format("Bitmap image is not valid: %s", reason)); }
 
 // Little-endian fields of the file's bytes, every read checked against the end.
 class ByteReader {
@@ -186,7 +183,8 @@ void ReadBmp(TStream& stream, TBitmap& bitmap)
     const BmpInfo info = ParseHeaders(bytes);
     const std::int64_t height = info.Height < 0 ? -info.Height : info.Height;
     const std::uint64_t rowBytes = BmpRowBytes(info.Width, info.BitsPerPixel);
-    if (info.PixelOffset > bytes.size() || rowBytes * static_cast<std::uint64_t>(height) > bytes.size() - info.PixelOffset)
+    if (info.PixelOffset > bytes.size() ||
+        rowBytes * static_cast<std::uint64_t>(height) > bytes.size() - info.PixelOffset)
         Invalid("the file ends inside its pixels");
 
     bitmap.SetSize(static_cast<int>(info.Width), static_cast<int>(height));

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/Color.h"
 #include "platform/vcl/graphics/Font.h"
-#include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/Types.h"
 
 class TBitmap;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/vcl/graphics/Color.h"
 #include "platform/base/SysUtils.h"
+#include "platform/vcl/graphics/Color.h"
 
 // A font as asked for: a face name that fontconfig resolves, a size and a colour. Height in pixels is
 // negative for the height of the characters themselves (the em size), as the framework counts it; Size is

@@ -5,6 +5,6 @@
 void CheckDecodedPictureBytes(std::uint64_t bytes, std::uint32_t width, std::uint32_t height)
 {
     if (bytes > MaxDecodedPictureBytes)
-        throw Exception(Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB",
-                               width, height));
+        throw Exception(
+            Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB", width, height));
 }

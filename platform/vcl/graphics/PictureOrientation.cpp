@@ -22,8 +22,7 @@ int StoredIndex(int index, int count, bool flipped) { return flipped ? count - 1
 
 // Copies the stored sampling into the upright rectangle of the target: upright pixel (j, i) of the
 // rectangle is stored pixel (j, i), or (i, j) when transposed, each counted from the far end where flipped.
-void CopyUpright(const TBitmap& stored, TBitmap& target, const PictureSampling& upright,
-                 PictureOrientation orientation)
+void CopyUpright(const TBitmap& stored, TBitmap& target, const PictureSampling& upright, PictureOrientation orientation)
 {
     const int rows = static_cast<int>(upright.Rows.size());
     const int columns = static_cast<int>(upright.Columns.size());
@@ -60,8 +59,7 @@ PictureOrientation PictureOrientation::FromExif(int value)
     }
 }
 
-void PaintUpright(const StoredPainter& paint, TBitmap& target, const SamplingPlan& plan,
-                  PictureOrientation orientation)
+void PaintUpright(const StoredPainter& paint, TBitmap& target, const SamplingPlan& plan, PictureOrientation orientation)
 {
     if (orientation.Upright()) {
         paint(target, plan);
@@ -76,7 +74,8 @@ void PaintUpright(const StoredPainter& paint, TBitmap& target, const SamplingPla
         // Stored rows come from the upright columns when transposed, and stored columns from the upright rows.
         const std::vector<int>& rowSource = orientation.Transposed ? upright.Columns : upright.Rows;
         const std::vector<int>& columnSource = orientation.Transposed ? upright.Rows : upright.Columns;
-        PictureSampling sampling{{0, 0}, StoredPositions(rowSource, height, orientation.FlipRows),
+        PictureSampling sampling{{0, 0},
+                                 StoredPositions(rowSource, height, orientation.FlipRows),
                                  StoredPositions(columnSource, width, orientation.FlipColumns)};
         stored.SetSize(static_cast<int>(sampling.Columns.size()), static_cast<int>(sampling.Rows.size()));
         return sampling;

@@ -32,8 +32,8 @@ const char* StatusName(VP8StatusCode status)
 
 [[noreturn]] void RaiseStatus(const AnsiString& fileName, VP8StatusCode status)
 {
-    throw Exception(Format("WebP file %s could not be decoded: %s (status %d)", fileName.c_str(),
-                           StatusName(status), static_cast<int>(status)));
+    throw Exception(Format("WebP file %s could not be decoded: %s (status %d)", fileName.c_str(), StatusName(status),
+                           static_cast<int>(status)));
 }
 
 LargeBuffer ReadWholeFile(const AnsiString& fileName)
@@ -86,8 +86,8 @@ void PaintStill(const AnsiString& fileName, const LargeBuffer& bytes, TBitmap& t
                      target, plan, background);
 }
 
-void PaintFirstFrame(const AnsiString& fileName, const LargeBuffer& bytes, TBitmap& target,
-                     const SamplingPlan& plan, TColor background)
+void PaintFirstFrame(const AnsiString& fileName, const LargeBuffer& bytes, TBitmap& target, const SamplingPlan& plan,
+                     TColor background)
 {
     WebPAnimDecoderOptions options;
     if (!WebPAnimDecoderOptionsInit(&options))

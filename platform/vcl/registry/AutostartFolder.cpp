@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "platform/base/AsciiCase.h"
-#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "platform/base/FileReplace.h"
-#include "platform/vcl/registry/StoredPath.h"
+#include "platform/vcl/registry/DesktopEntryExec.h"
 #include "platform/vcl/registry/StoreFolder.h"
+#include "platform/vcl/registry/StoredPath.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +25,8 @@ bool IsEntryName(const AnsiString& name)
 
 std::string EntryText(const AnsiString& name, const AnsiString& program)
 {
-    return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + DesktopEntryExec(program) + "\nIcon=" + name +
-           "\nTerminal=false\n";
+    return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + DesktopEntryExec(program) +
+           "\nIcon=" + name + "\nTerminal=false\n";
 }
 
 // The program an entry runs; nothing when it has no Exec key that can be read.

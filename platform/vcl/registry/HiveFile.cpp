@@ -11,11 +11,11 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/base/Clock.h"
 #include "platform/base/FileDescriptor.h"
 #include "platform/base/FileReplace.h"
-#include "platform/vcl/registry/StoreFolder.h"
-#include "platform/base/Clock.h"
 #include "platform/base/OpenedFile.h"
+#include "platform/vcl/registry/StoreFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +26,8 @@ constexpr std::uintmax_t LargestHive = 1 << 20;
 
 [[noreturn]] void Fail(const fs::path& path, const char* what, int error)
 {
-    throw ERegistryException(Format("Cannot %s the settings file \"%s\": %s", what, path.c_str(), std::strerror(error)));
+    throw ERegistryException(
+        Format("Cannot %s the settings file \"%s\": %s", what, path.c_str(), std::strerror(error)));
 }
 
 // The lock is held on the folder, which outlives every replacement of the file inside it and leaves no

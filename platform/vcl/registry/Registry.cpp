@@ -61,10 +61,16 @@ void TRegistry::Write(const AnsiString& name, const RegistryValue& value)
 
 std::int32_t TRegistry::ReadInteger(const AnsiString& name) const { return Read(name, rdInteger).Integer; }
 
-void TRegistry::WriteInteger(const AnsiString& name, std::int32_t value) { Write(name, {.Type = rdInteger, .Integer = value}); }
+void TRegistry::WriteInteger(const AnsiString& name, std::int32_t value)
+{
+    Write(name, {.Type = rdInteger, .Integer = value});
+}
 
 AnsiString TRegistry::ReadString(const AnsiString& name) const { return Read(name, rdString).String; }
 
-void TRegistry::WriteString(const AnsiString& name, const AnsiString& value) { Write(name, {.Type = rdString, .String = value}); }
+void TRegistry::WriteString(const AnsiString& name, const AnsiString& value)
+{
+    Write(name, {.Type = rdString, .String = value});
+}
 
 bool TRegistry::DeleteValue(const AnsiString& name) { return key_ && key_->Remove(name); }

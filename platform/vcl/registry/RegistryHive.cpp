@@ -65,7 +65,8 @@ RegistryValue ParseData(std::string_view data, int line)
         value.String = *text;
     } else if (data.starts_with("dword:")) {
         const std::string_view digits = data.substr(6);
-        if (digits.size() != 8 || !std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        if (digits.size() != 8 ||
+            !std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
             Damaged(line, "a number is not written as eight hexadecimal digits");
         value.Type = rdInteger;
         value.Integer = static_cast<std::int32_t>(std::stoul(std::string(digits), nullptr, 16));
@@ -73,8 +74,8 @@ RegistryValue ParseData(std::string_view data, int line)
         value.Type = rdBinary;
     } else if (data.starts_with("hex(2):") && IsHexList(data.substr(7))) {
         value.Type = rdExpandString;
-    } else if (const auto close = data.find("):"); data.starts_with("hex(") && close != std::string_view::npos &&
-                                                    IsHexList(data.substr(close + 2))) {
+    } else if (const auto close = data.find("):");
+               data.starts_with("hex(") && close != std::string_view::npos && IsHexList(data.substr(close + 2))) {
         value.Type = rdUnknown;
     } else {
         Damaged(line, "a value's data is of no known kind");
@@ -85,14 +86,12 @@ RegistryValue ParseData(std::string_view data, int line)
 std::string DataText(const RegistryValue& value)
 {
     switch (value.Type) {
-    case rdInteger:
-        return Format("dword:%08x", static_cast<std::uint32_t>(value.Integer));
+    case rdInteger: return Format("dword:%08x", static_cast<std::uint32_t>(value.Integer));
     case rdString:
         if (value.String.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
             throw ERegistryException("A text with a line break cannot be kept in the settings file");
         return Quoted(value.String);
-    default:
-        throw ERegistryException("Only numbers and texts can be written to the settings file");
+    default: throw ERegistryException("Only numbers and texts can be written to the settings file");
     }
 }
 
@@ -181,7 +180,8 @@ std::string RegistryHive::Text() const
 
 bool RegistryHive::HasKey(std::string_view key) const
 {
-    return std::ranges::any_of(entries_, [&](const Entry& e) { return e.Kind == Entry::Key && SameIgnoringCase(e.Path, key); });
+    return std::ranges::any_of(entries_,
+                               [&](const Entry& e) { return e.Kind == Entry::Key && SameIgnoringCase(e.Path, key); });
 }
 
 void RegistryHive::AddKey(std::string_view key)
@@ -197,7 +197,8 @@ void RegistryHive::AddKey(std::string_view key)
     entries_.push_back({.Kind = Entry::Key, .Text = "[" + std::string(key) + "]\n", .Path = std::string(key)});
 }
 
-std::vector<RegistryHive::Entry>::const_iterator RegistryHive::FindValue(std::string_view key, std::string_view name) const
+std::vector<RegistryHive::Entry>::const_iterator RegistryHive::FindValue(std::string_view key,
+                                                                         std::string_view name) const
 {
     return std::ranges::find_if(entries_, [&](const Entry& e) {
         return e.Kind == Entry::Value && SameIgnoringCase(e.Path, key) && SameIgnoringCase(e.Name, name);
@@ -237,7 +238,11 @@ void RegistryHive::Set(std::string_view key, std::string_view name, const Regist
     auto end = EndOfKey(key);
     if (!(end - 1)->Text.ends_with('\n'))
         (end - 1)->Text += '\n';
-    entries_.insert(end, {.Kind = Entry::Value, .Text = std::move(line), .Path = std::string(key), .Name = std::string(name), .Data = value});
+    entries_.insert(end, {.Kind = Entry::Value,
+                          .Text = std::move(line),
+                          .Path = std::string(key),
+                          .Name = std::string(name),
+                          .Data = value});
 }
 
 bool RegistryHive::Remove(std::string_view key, std::string_view name)

@@ -1,9 +1,9 @@
 #include "platform/vcl/registry/RegistryKey.h"
 
 #include "platform/base/AsciiCase.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/vcl/registry/AutostartFolder.h"
 #include "platform/vcl/registry/HiveFile.h"
-#include "platform/base/ProgramLog.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void UpdateHive(const HiveFile& file, const std::function<void(RegistryHive&)>& 
 {
     if (const auto setAside = file.Update(change))
         RegistryNotice()(Format("The settings file \"%s\" could not be read. It is kept as \"%s\", and the options are "
-                           "saved in a new file.",
-                           file.Path().c_str(), setAside->c_str()));
+                                "saved in a new file.",
+                                file.Path().c_str(), setAside->c_str()));
 }
 
 // Whether the hive holds the key. A file that holds no hive may hold it: its values read as unreadable, and

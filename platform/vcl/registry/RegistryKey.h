@@ -6,7 +6,11 @@
 #include "platform/vcl/registry/RegistryValue.h"
 
 // The roots of the store, with the numbers the program's platform gives them.
-enum HKEY : unsigned { HKEY_CLASSES_ROOT = 0x80000000, HKEY_CURRENT_USER = 0x80000001, HKEY_LOCAL_MACHINE = 0x80000002 };
+enum HKEY : unsigned {
+    HKEY_CLASSES_ROOT = 0x80000000,
+    HKEY_CURRENT_USER = 0x80000001,
+    HKEY_LOCAL_MACHINE = 0x80000002
+};
 
 // A key of the store, opened with full access. Values are looked up without regard to the case of their
 // names. Each call sees the values as they are stored at that moment.

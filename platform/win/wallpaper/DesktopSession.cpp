@@ -30,13 +30,12 @@ std::string_view Variable(const char* name)
 
 Desktop DesktopNamed(std::string_view token)
 {
-    const auto* known = std::ranges::find_if(DesktopNames, [&](const DesktopName& name) {
-        return SameIgnoringCase(name.Token, token);
-    });
+    const auto* known = std::ranges::find_if(
+        DesktopNames, [&](const DesktopName& name) { return SameIgnoringCase(name.Token, token); });
     return known == std::ranges::end(DesktopNames) ? Desktop::None : known->Family;
 }
 
-} // namespace
+}  // namespace
 
 Desktop DetectDesktop()
 {

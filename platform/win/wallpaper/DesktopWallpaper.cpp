@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/base/ProgramLog.h"
+#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/win/wallpaper/DesktopSession.h"
 #include "platform/win/wallpaper/DesktopSetters.h"
 #include "platform/win/wallpaper/WallpaperCopies.h"
@@ -67,7 +67,7 @@ bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture)
     return outcome.Taken();
 }
 
-} // namespace
+}  // namespace
 
 bool SetDesktopWallpaper(const std::string& file)
 {

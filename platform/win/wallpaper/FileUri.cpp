@@ -8,7 +8,7 @@ bool IsUnreserved(unsigned char byte)
            byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
-} // namespace
+}  // namespace
 
 std::string FileUri(const std::string& absolutePath)
 {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/win/wallpaper/FileUri.h"
 #include "platform/win/ToolRunner.h"
+#include "platform/win/wallpaper/FileUri.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ bool HasKey(const std::string& schema, const std::string& key)
 SetterOutcome PictureShown(const std::string& schema)
 {
     return Get(schema, "picture-options") != "'none'" ? SetterOutcome::SetBy("gsettings")
-                                                       : Set(schema, "picture-options", "'zoom'");
+                                                      : Set(schema, "picture-options", "'zoom'");
 }
 
-} // namespace
+}  // namespace
 
 SetterOutcome SetGnomeWallpaper(const std::string& picture)
 {

@@ -30,7 +30,7 @@ SetterOutcome Hyprpaper(const std::vector<std::string>& request)
     return SetterOutcome::Of(arguments, result);
 }
 
-} // namespace
+}  // namespace
 
 // Older hyprpaper shows only pictures it has loaded beforehand, and keeps them until told to let go; newer
 // versions load by themselves and know neither request, so those two may fail without harm.

@@ -1,7 +1,7 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
-#include "platform/win/wallpaper/FileUri.h"
 #include "platform/win/ToolRunner.h"
+#include "platform/win/wallpaper/FileUri.h"
 
 namespace {
 
@@ -14,11 +14,12 @@ std::string PlasmaScript(const std::string& uri)
            "  all[i].wallpaperPlugin = 'org.kde.image';"
            "  all[i].currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];"
            "  all[i].writeConfig('Image', '" +
-           uri + "');"
+           uri +
+           "');"
            "}";
 }
 
-} // namespace
+}  // namespace
 
 // Newer Plasma ships a tool of its own; older versions run a desktop script sent to the shell over D-Bus.
 SetterOutcome SetKdeWallpaper(const std::string& picture)

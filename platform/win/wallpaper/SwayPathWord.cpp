@@ -9,7 +9,7 @@ bool StandsAsItIs(unsigned char byte)
            byte == '/' || byte == '.' || byte == '_' || byte == '-' || byte == '+' || byte == '%' || byte >= 0x80;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> SwayPathWord(const std::string& absolutePath)
 {

@@ -21,8 +21,8 @@ Monitors ActiveMonitors(Display* display, Window root, int& count)
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
-        major < 1 || (major == 1 && minor < 5))
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) || major < 1 ||
+        (major == 1 && minor < 5))
         return Monitors(nullptr, XRRFreeMonitors);
     return Monitors(XRRGetMonitors(display, root, True, &count), XRRFreeMonitors);
 }

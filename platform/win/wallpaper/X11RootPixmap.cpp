@@ -89,7 +89,7 @@ void NamePixmap(Display* display, Window root, Atom property, Pixmap pixmap)
                     reinterpret_cast<const unsigned char*>(&pixmap), 1);
 }
 
-} // namespace
+}  // namespace
 
 bool SetRootWindowPixmap(const TBitmap& picture)
 {

@@ -61,8 +61,8 @@ std::string Done(std::size_t set, std::size_t made, const std::vector<std::strin
         names += (names.empty() ? "" : ", ") + name;
     return std::to_string(set) + (set == 1 ? " picture property" : " picture properties") + " set, " +
            std::to_string(made) + " of them made, for " + std::to_string(workspaces) +
-           (workspaces == 1 ? " workspace" : " workspaces") + (monitors.size() == 1 ? " on monitor " : " on each of monitors ") +
-           names;
+           (workspaces == 1 ? " workspace" : " workspaces") +
+           (monitors.size() == 1 ? " on monitor " : " on each of monitors ") + names;
 }
 
 }  // namespace

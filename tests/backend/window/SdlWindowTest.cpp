@@ -3,14 +3,14 @@
 #include <SDL.h>
 
 #include "platform/backend/Backend.h"
-#include "platform/base/Clock.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/base/Clock.h"
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
 #include "tests/backend/window/GrowthWatch.h"
 #include "tests/support/RunProgram.h"
-#include "tests/support/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/WindowBox.h"
 
@@ -85,11 +85,10 @@ protected:
         if (!missing_.empty())
             GTEST_SKIP() << "needs " << missing_;
         ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
-        environment_ = std::make_unique<ScopedEnvironment>(
-            ScopedEnvironment::Values{{"DISPLAY", display_->Name()},
-                                      {"WAYLAND_DISPLAY", std::nullopt},
-                                      {"SDL_VIDEODRIVER", std::nullopt},
-                                      {"GDK_SCALE", gdkScale_}});
+        environment_ = std::make_unique<ScopedEnvironment>(ScopedEnvironment::Values{{"DISPLAY", display_->Name()},
+                                                                                     {"WAYLAND_DISPLAY", std::nullopt},
+                                                                                     {"SDL_VIDEODRIVER", std::nullopt},
+                                                                                     {"GDK_SCALE", gdkScale_}});
         if (xResources_)
             Run({"xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", *xResources_});
         window_ = backend::CreateBackend();
@@ -336,19 +335,18 @@ constexpr auto up = Event::Type::MouseUp;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SdlInputTest,
-    testing::Values(
-        InputCase{"LeftClick", {"click", "1"}, {Mouse(down, 1, 1), Mouse(up, 1, 1)}},
-        InputCase{"DoubleClick",
-                  {"click", "--repeat", "2", "--delay", "80", "1"},
-                  {Mouse(down, 1, 1), Mouse(up, 1, 1), Mouse(down, 1, 2), Mouse(up, 1, 2)}},
-        InputCase{"RightClick", {"click", "3"}, {Mouse(down, 3, 1), Mouse(up, 3, 1)}},
-        InputCase{"WheelAway", {"click", "4"}, {Wheel(1)}},
-        InputCase{"WheelTowards", {"click", "5"}, {Wheel(-1)}},
-        InputCase{"Keys",
-                  {"key", "Up", "Down", "Prior", "Next", "Home", "End"},
-                  {KeyDown(Key::Up), KeyDown(Key::Down), KeyDown(Key::PageUp), KeyDown(Key::PageDown),
-                   KeyDown(Key::Home), KeyDown(Key::End)}},
-        InputCase{"PointerLeaves", {"mousemove", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
+    testing::Values(InputCase{"LeftClick", {"click", "1"}, {Mouse(down, 1, 1), Mouse(up, 1, 1)}},
+                    InputCase{"DoubleClick",
+                              {"click", "--repeat", "2", "--delay", "80", "1"},
+                              {Mouse(down, 1, 1), Mouse(up, 1, 1), Mouse(down, 1, 2), Mouse(up, 1, 2)}},
+                    InputCase{"RightClick", {"click", "3"}, {Mouse(down, 3, 1), Mouse(up, 3, 1)}},
+                    InputCase{"WheelAway", {"click", "4"}, {Wheel(1)}},
+                    InputCase{"WheelTowards", {"click", "5"}, {Wheel(-1)}},
+                    InputCase{"Keys",
+                              {"key", "Up", "Down", "Prior", "Next", "Home", "End"},
+                              {KeyDown(Key::Up), KeyDown(Key::Down), KeyDown(Key::PageUp), KeyDown(Key::PageDown),
+                               KeyDown(Key::Home), KeyDown(Key::End)}},
+                    InputCase{"PointerLeaves", {"mousemove", "5", "5"}, {Event{.Kind = Event::Type::MouseLeave}}}),
     CaseName());
 
 // A tip is a window of its own, so it may reach far past the window; it stays on the screen and leaves the
@@ -364,7 +362,7 @@ TEST_F(SdlWindowTest, TipShowsBesideThePointerInAWindowOfItsOwn)
 
     window_->ShowTooltip(VirtualDisplay::Width - centredLeft - 100, VirtualDisplay::Height, tip.AsFrame());
     const WindowBox corner{VirtualDisplay::Width - tip.Width, VirtualDisplay::Height - tip.Height, tip.Width,
-                          tip.Height};
+                           tip.Height};
     EXPECT_EQ(ScreenPixels(corner), tip.Pixels);
     EXPECT_NE(ScreenPixels(besidePointer), tip.Pixels) << "the tip before was not taken away";
 
@@ -404,8 +402,8 @@ TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
             return ScreenPixels(overWindow) == picture.Pixels;
         },
         5));
-    const std::string boxProperties = RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE",
-                                                  "WM_NORMAL_HINTS"}).Output;
+    const std::string boxProperties =
+        RunProgram({"xprop", "-id", box, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "WM_NORMAL_HINTS"}).Output;
     std::ostringstream parent;
     parent << "window id # 0x" << std::hex << std::stoul(windowId_);
     EXPECT_NE(boxProperties.find(parent.str()), std::string::npos) << boxProperties;
@@ -416,10 +414,10 @@ TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
     EXPECT_EQ(NextInput(2, false), (std::vector<Event>{Mouse(down, 1, 1), Mouse(up, 1, 1)}));
     Run({"xdotool", "key", "--window", box, "Return", "space", "Escape"});
     EXPECT_EQ(NextInput(3, false), (std::vector<Event>{InBox(KeyDown(Key::Enter)), InBox(KeyDown(Key::Space)),
-                                                InBox(KeyDown(Key::Escape))}));
+                                                       InBox(KeyDown(Key::Escape))}));
     const WindowBox boxOnScreen = ClientBox(box);
-    Run({"xdotool", "mousemove", std::to_string(boxOnScreen.Left + 10), std::to_string(boxOnScreen.Top + 20),
-         "click", "1"});
+    Run({"xdotool", "mousemove", std::to_string(boxOnScreen.Left + 10), std::to_string(boxOnScreen.Top + 20), "click",
+         "1"});
     // SDL counts this click on from the one in the window; the box takes every press alike.
     const std::vector<Event> boxClick = NextInput(2, false);
     ASSERT_EQ(boxClick.size(), 2u);

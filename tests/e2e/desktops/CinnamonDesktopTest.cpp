@@ -31,7 +31,8 @@ protected:
                                  "DesktopName=X-Cinnamon\n";
         namespace fs = std::filesystem;
         fs::create_directories(folder_.PathOf("xdg/cinnamon-session/sessions"));
-        WriteFileBytes(folder_.PathOf("xdg/cinnamon-session/sessions/pulvane-test.session"), {text.begin(), text.end()});
+        WriteFileBytes(folder_.PathOf("xdg/cinnamon-session/sessions/pulvane-test.session"),
+                       {text.begin(), text.end()});
         fs::create_directories(folder_.PathOf("xdg/autostart"));
         fs::copy_file(BackgroundPlugin, folder_.PathOf("xdg/autostart") / fs::path(BackgroundPlugin).filename());
     }

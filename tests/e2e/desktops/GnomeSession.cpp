@@ -32,8 +32,17 @@ constexpr char Python[] = "/usr/bin/python3";
 // The shell's D-Bus call that gets or sets whether its overview is open; a value to set follows it.
 std::vector<std::string> OverviewProperty(const std::string& method)
 {
-    return {"gdbus",    "call", "--session", "--dest", "org.gnome.Shell", "--object-path", "/org/gnome/Shell",
-            "--method", "org.freedesktop.DBus.Properties." + method, "org.gnome.Shell", "OverviewActive"};
+    return {"gdbus",
+            "call",
+            "--session",
+            "--dest",
+            "org.gnome.Shell",
+            "--object-path",
+            "/org/gnome/Shell",
+            "--method",
+            "org.freedesktop.DBus.Properties." + method,
+            "org.gnome.Shell",
+            "OverviewActive"};
 }
 
 }  // namespace
@@ -44,8 +53,8 @@ GnomeSession::GnomeSession(const std::string& home, int width, int height) : hom
     fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
     GiveToUnprivilegedUser(folder_.Path());
     GiveToUnprivilegedUser(home_);
-    variables_ = {"HOME=" + home_, "XDG_RUNTIME_DIR=" + folder_.PathOf("run"), "PATH=" + std::string(std::getenv("PATH")),
-                  "XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"};
+    variables_ = {"HOME=" + home_, "XDG_RUNTIME_DIR=" + folder_.PathOf("run"),
+                  "PATH=" + std::string(std::getenv("PATH")), "XDG_CURRENT_DESKTOP=GNOME", "XDG_SESSION_TYPE=wayland"};
 
     systemBus_ = std::make_unique<PrivateBus>(std::vector<std::string>{}, InSession({}));
     if (systemBus_->Address().empty()) {
@@ -62,8 +71,13 @@ GnomeSession::GnomeSession(const std::string& home, int width, int height) : hom
 
     const std::string logindLog = folder_.PathOf("logind.log");
     logind_ = StartWritingTo(InSession({Python, "-m", "dbusmock", "--system", "--template", "logind"}), logindLog);
-    const std::vector<std::string> askLogind = {"gdbus", "introspect", "--system", "--dest", "org.freedesktop.login1",
-                                                "--object-path", "/org/freedesktop/login1"};
+    const std::vector<std::string> askLogind = {"gdbus",
+                                                "introspect",
+                                                "--system",
+                                                "--dest",
+                                                "org.freedesktop.login1",
+                                                "--object-path",
+                                                "/org/freedesktop/login1"};
     if (!WaitFor([&] { return Run(askLogind).ExitCode == 0; }, 60)) {
         problem_ = "the stand-in for logind did not answer: " + FileText(logindLog);
         return;

@@ -55,9 +55,16 @@ TEST_P(OnPlasma, ShowsEachNewWallpaperTheSecondChangeIncluded)
 {
     StartDesktop({"env", "QT_QUICK_BACKEND=software", "LIBGL_ALWAYS_SOFTWARE=1", "plasmashell"});
     // The shell answers desktop scripts once it has made its desktop, the one that takes a wallpaper.
-    const std::vector<std::string> desktops = {"gdbus", "call", "--session", "--dest", "org.kde.plasmashell",
-                                               "--object-path", "/PlasmaShell", "--method",
-                                               "org.kde.PlasmaShell.evaluateScript", "print(desktops().length)"};
+    const std::vector<std::string> desktops = {"gdbus",
+                                               "call",
+                                               "--session",
+                                               "--dest",
+                                               "org.kde.plasmashell",
+                                               "--object-path",
+                                               "/PlasmaShell",
+                                               "--method",
+                                               "org.kde.PlasmaShell.evaluateScript",
+                                               "print(desktops().length)"};
     ASSERT_TRUE(WaitFor([&] { return OutputInSession(desktops).find("('1',)") != std::string::npos; }, 90))
         << "Plasma's desktop did not come up";
 

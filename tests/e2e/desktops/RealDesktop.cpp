@@ -16,10 +16,7 @@ constexpr double Tolerance = 6.0;
 
 }  // namespace
 
-void RealDesktop::SetUp()
-{
-    ASSERT_FALSE(bus_.Address().empty()) << "the session bus did not start";
-}
+void RealDesktop::SetUp() { ASSERT_FALSE(bus_.Address().empty()) << "the session bus did not start"; }
 
 std::vector<std::string> RealDesktop::Home() const { return FreshSession(folder_.Path(), {"XDG_CONFIG_DIRS"}); }
 
@@ -34,7 +31,8 @@ std::vector<std::string> RealDesktop::Session() const
 void RealDesktop::StartDesktop(const std::vector<std::string>& command)
 {
     const std::vector<std::string> arguments(command.begin() + 1, command.end());
-    desktop_.push_back(std::make_unique<RunningProgram>(StartInFolder(command.front(), folder_.Path(), Session(), arguments)));
+    desktop_.push_back(
+        std::make_unique<RunningProgram>(StartInFolder(command.front(), folder_.Path(), Session(), arguments)));
 }
 
 std::string RealDesktop::OutputInSession(const std::vector<std::string>& command) const
@@ -68,7 +66,8 @@ std::unique_ptr<TBitmap> RealDesktop::ChangeWallpaperTo(const std::string& sampl
 testing::AssertionResult RealDesktop::ShowsOnScreen(const TBitmap& wallpaper, const ScreenRegion& region)
 {
     double difference = 255;
-    if (WaitFor([&] { return (difference = MeanDifference(display_.ShootRoot(), wallpaper, region)) <= Tolerance; }, 60))
+    if (WaitFor([&] { return (difference = MeanDifference(display_.ShootRoot(), wallpaper, region)) <= Tolerance; },
+                60))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the screen differs from tapeta.bmp by " << difference
                                        << " on average in each channel";

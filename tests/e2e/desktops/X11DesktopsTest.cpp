@@ -48,22 +48,24 @@ TEST_P(OnX11Desktop, ShowsEachNewWallpaperTheSecondChangeIncluded)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, OnX11Desktop,
-                         testing::Values(
-                             // xfdesktop lists its pictures in its settings once it has drawn its own.
-                             X11Desktop{"Xfce", "XFCE", {{"xfdesktop", "--disable-wm-check"}},
-                                        {"xfconf-query", "-c", "xfce4-desktop", "-l"}, "/last-image"},
-                             X11Desktop{"Lxde", "LXDE", {{"pcmanfm", "--desktop"}}, WindowShows("pcmanfm"), "\n"},
-                             // A fresh profile shows no picture until it is told how to show one.
-                             X11Desktop{"LxqtFreshProfile", "LXQt", {{"pcmanfm-qt", "--desktop"}},
-                                        WindowShows("pcmanfm-qt"), "\n"},
-                             X11Desktop{"LxqtOwnProfile", "LXQt", {{"pcmanfm-qt", "--desktop", "--profile=lxqt"}},
-                                        WindowShows("pcmanfm-qt"), "\n"},
-                             X11Desktop{"Mate", "MATE", {{"caja", "--force-desktop", "--no-default-window"}},
-                                        WindowShows("caja"), "\n"},
-                             // The root window's own background, under a window manager that draws none.
-                             X11Desktop{"Openbox", "", {{"openbox", "--sm-disable"}},
-                                        {"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, "window id"}),
-                         [](const testing::TestParamInfo<X11Desktop>& desktop) { return desktop.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, OnX11Desktop,
+    testing::Values(
+        // xfdesktop lists its pictures in its settings once it has drawn its own.
+        X11Desktop{"Xfce",
+                   "XFCE",
+                   {{"xfdesktop", "--disable-wm-check"}},
+                   {"xfconf-query", "-c", "xfce4-desktop", "-l"},
+                   "/last-image"},
+        X11Desktop{"Lxde", "LXDE", {{"pcmanfm", "--desktop"}}, WindowShows("pcmanfm"), "\n"},
+        // A fresh profile shows no picture until it is told how to show one.
+        X11Desktop{"LxqtFreshProfile", "LXQt", {{"pcmanfm-qt", "--desktop"}}, WindowShows("pcmanfm-qt"), "\n"},
+        X11Desktop{
+            "LxqtOwnProfile", "LXQt", {{"pcmanfm-qt", "--desktop", "--profile=lxqt"}}, WindowShows("pcmanfm-qt"), "\n"},
+        X11Desktop{"Mate", "MATE", {{"caja", "--force-desktop", "--no-default-window"}}, WindowShows("caja"), "\n"},
+        // The root window's own background, under a window manager that draws none.
+        X11Desktop{
+            "Openbox", "", {{"openbox", "--sm-disable"}}, {"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, "window id"}),
+    [](const testing::TestParamInfo<X11Desktop>& desktop) { return desktop.param.Name; });
 
 }  // namespace

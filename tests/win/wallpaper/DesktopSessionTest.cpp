@@ -59,8 +59,8 @@ class SessionDetection : public testing::TestWithParam<SessionCase> {};
 TEST_P(SessionDetection, FindsTheDesktop)
 {
     ScopedEnvironment environment;
-    for (const char* variable :
-         {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "XDG_SESSION_TYPE", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* variable : {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "XDG_SESSION_TYPE",
+                                 "DISPLAY", "WAYLAND_DISPLAY"})
         environment.Unset(variable);
     for (const auto& [name, value] : GetParam().Environment)
         environment.Set(name, value);
@@ -69,4 +69,4 @@ TEST_P(SessionDetection, FindsTheDesktop)
 
 INSTANTIATE_TEST_SUITE_P(Environments, SessionDetection, testing::ValuesIn(SessionCases));
 
-} // namespace
+}  // namespace

@@ -84,7 +84,8 @@ const DesktopCase DesktopCases[] = {
          return Calls{{"gsettings", "set", "org.mate.background", "picture-filename", copy.GVariant}};
      }},
     // Without an X display to ask, the monitor is the one RandR names none ("screen"); the workspaces are
-    // xfwm4's four where its settings name no count. Those not there yet are made; every other one that is there is set too.
+    // xfwm4's four where its settings name no count. Those not there yet are made; every other one that is there is set
+    // too.
     {"XfceOnEveryMonitorAndWorkspace",
      {{"XDG_CURRENT_DESKTOP", "XFCE"}},
      {"xfconf-query"},
@@ -93,8 +94,8 @@ const DesktopCase DesktopCases[] = {
        "/backdrop/screen0/monitorscreen/workspace1/last-image\n/desktop-icons/file-icons/show-home\n"}},
      [](const CopyNames& copy) {
          const auto made = [&](const std::string& property) {
-             return std::vector<std::string>{"xfconf-query", "-c", "xfce4-desktop", "-p", property, "-n", "-t", "string",
-                                             "-s", copy.Path};
+             return std::vector<std::string>{"xfconf-query", "-c", "xfce4-desktop", "-p", property,
+                                             "-n",           "-t", "string",        "-s", copy.Path};
          };
          const auto set = [&](const std::string& property) {
              return std::vector<std::string>{"xfconf-query", "-c", "xfce4-desktop", "-p", property, "-s", copy.Path};
@@ -111,7 +112,9 @@ const DesktopCase DesktopCases[] = {
      {{"XDG_CURRENT_DESKTOP", "KDE"}},
      {"plasma-apply-wallpaperimage", "dbus-send"},
      {},
-     [](const CopyNames& copy) { return Calls{{"plasma-apply-wallpaperimage", copy.Path}}; }},
+     [](const CopyNames& copy) {
+         return Calls{{"plasma-apply-wallpaperimage", copy.Path}};
+     }},
     {"KdeThroughPlasmaShell",
      {{"XDG_CURRENT_DESKTOP", "KDE"}},
      {"dbus-send"},
@@ -128,22 +131,30 @@ const DesktopCase DesktopCases[] = {
      {{"XDG_CURRENT_DESKTOP", "LXQt"}},
      {"pcmanfm-qt"},
      {},
-     [](const CopyNames& copy) { return Calls{{"pcmanfm-qt", "--set-wallpaper", copy.Path, "--wallpaper-mode=stretch"}}; }},
+     [](const CopyNames& copy) {
+         return Calls{{"pcmanfm-qt", "--set-wallpaper", copy.Path, "--wallpaper-mode=stretch"}};
+     }},
     {"Lxde",
      {{"XDG_CURRENT_DESKTOP", "LXDE"}},
      {"pcmanfm"},
      {},
-     [](const CopyNames& copy) { return Calls{{"pcmanfm", "--set-wallpaper", copy.Path}}; }},
+     [](const CopyNames& copy) {
+         return Calls{{"pcmanfm", "--set-wallpaper", copy.Path}};
+     }},
     {"SwayByName",
      {{"XDG_CURRENT_DESKTOP", "sway"}},
      {"swaymsg"},
      {},
-     [](const CopyNames& copy) { return Calls{{"swaymsg", "output", "*", "bg", copy.SwayWord, "fill"}}; }},
+     [](const CopyNames& copy) {
+         return Calls{{"swaymsg", "output", "*", "bg", copy.SwayWord, "fill"}};
+     }},
     {"SwayBySocket",
      {{"SWAYSOCK", "sway-ipc.sock"}, {"DISPLAY", ":0"}},
      {"swaymsg"},
      {},
-     [](const CopyNames& copy) { return Calls{{"swaymsg", "output", "*", "bg", copy.SwayWord, "fill"}}; }},
+     [](const CopyNames& copy) {
+         return Calls{{"swaymsg", "output", "*", "bg", copy.SwayWord, "fill"}};
+     }},
     {"HyprlandWithHyprpaper",
      {{"HYPRLAND_INSTANCE_SIGNATURE", "instance"}},
      {"hyprctl"},
@@ -229,7 +240,12 @@ const RefusalCase RefusalCases[] = {
      {},
      {},
      {}},
-    {"GsettingsFails", {{"XDG_CURRENT_DESKTOP", "GNOME"}}, {"gsettings"}, {}, {{"gsettings", 1}}, {"gsettings", "gsettings"}},
+    {"GsettingsFails",
+     {{"XDG_CURRENT_DESKTOP", "GNOME"}},
+     {"gsettings"},
+     {},
+     {{"gsettings", 1}},
+     {"gsettings", "gsettings"}},
     {"ToolNotInstalled", {{"XDG_CURRENT_DESKTOP", "LXQt"}}, {"pcmanfm"}, {}, {}, {}},
     // Listing an empty channel fails as well; making the first property is where the refusal shows.
     {"XfceCannotMakeAProperty",
@@ -320,9 +336,8 @@ TEST_F(DesktopCall, EachChangeHandsOverAFreshCopyAndRemovesTheOneItReplaces)
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(second, first);
     const Calls calls = tools_.Calls();
-    const auto lastPicture = std::ranges::find_if(calls | std::views::reverse, [](const auto& call) {
-        return call.size() == 5 && call[3] == "picture-uri";
-    });
+    const auto lastPicture = std::ranges::find_if(
+        calls | std::views::reverse, [](const auto& call) { return call.size() == 5 && call[3] == "picture-uri"; });
     ASSERT_NE(lastPicture, (calls | std::views::reverse).end());
     EXPECT_EQ(lastPicture->back(), "'" + NamesOf(second.front()).Uri + "'");
 
@@ -351,4 +366,4 @@ TEST_F(DesktopCall, TheCopyIsAPngOfThePicture)
     EXPECT_EQ(ReadFileBytes("tapeta.bmp"), bmp);
 }
 
-} // namespace
+}  // namespace

@@ -19,4 +19,4 @@ TEST(FileUri, EncodesEveryByteButUnreservedCharactersAndSlashes)
         EXPECT_EQ(FileUri(path), uri) << path;
 }
 
-} // namespace
+}  // namespace

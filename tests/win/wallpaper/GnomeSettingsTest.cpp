@@ -95,4 +95,4 @@ TEST_F(GnomeSettings, APictureOptionThatShowsThePictureIsKept)
     EXPECT_TRUE(std::filesystem::exists(PictureFile()));
 }
 
-} // namespace
+}  // namespace

@@ -76,8 +76,7 @@ protected:
         unsigned height = 0;
         unsigned border = 0;
         unsigned depth = 0;
-        const Status found =
-            XGetGeometry(connection.get(), pixmap, &root, &x, &y, &width, &height, &border, &depth);
+        const Status found = XGetGeometry(connection.get(), pixmap, &root, &x, &y, &width, &height, &border, &depth);
         XSetErrorHandler(previous);
         return found ? std::optional(std::pair(width, height)) : std::nullopt;
     }
@@ -196,8 +195,8 @@ protected:
     {
         const std::string geometry = std::to_string(area.Width) + "/1x" + std::to_string(area.Height) + "/1+" +
                                      std::to_string(area.Left) + "+" + std::to_string(area.Top);
-        return RunProgram({"xrandr", "-display", display_->Name(), "--setmonitor", name, geometry, output})
-                   .ExitCode == 0;
+        return RunProgram({"xrandr", "-display", display_->Name(), "--setmonitor", name, geometry, output}).ExitCode ==
+               0;
     }
 };
 
@@ -235,4 +234,4 @@ TEST_F(RootWindowOnMonitors, CoverTheWholeRootWithThePictureOnEveryMonitor)
     EXPECT_EQ(RgbIn(screen, ScreenWidth, {48, 64, 112, 48}), std::vector<std::uint8_t>(112 * 48 * 3, 0));
 }
 
-} // namespace
+}  // namespace

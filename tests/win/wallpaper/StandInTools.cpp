@@ -30,12 +30,9 @@ if [ -f "$here/answers/$name.status" ]; then read -r status < "$here/answers/$na
 exit "$status"
 )";
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-} // namespace
+}  // namespace
 
 StandInTools::StandInTools(std::string folder) : folder_(std::move(folder))
 {

@@ -51,4 +51,4 @@ TEST(SwayPathWord, APathWithAControlCharacterCannotBeWritten)
         EXPECT_FALSE(SwayPathWord(path)) << path;
 }
 
-} // namespace
+}  // namespace

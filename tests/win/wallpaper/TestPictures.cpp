@@ -8,9 +8,9 @@ std::unique_ptr<TBitmap> TestPicture(int width, int height, int seed)
     picture->SetSize(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture->ScanLine(y)[x] = PixelFromRGB(static_cast<std::uint8_t>(x * 7 + seed),
-                                                   static_cast<std::uint8_t>(y * 11 + 2 * seed),
-                                                   static_cast<std::uint8_t>((x ^ y) * 5 + 3 * seed));
+            picture->ScanLine(y)[x] =
+                PixelFromRGB(static_cast<std::uint8_t>(x * 7 + seed), static_cast<std::uint8_t>(y * 11 + 2 * seed),
+                             static_cast<std::uint8_t>((x ^ y) * 5 + 3 * seed));
     return picture;
 }
 

@@ -19,7 +19,10 @@ class ToolRun : public InTempFolder {
 protected:
     ToolRun() { environment_.Set("PATH", folder_.Path()); }
 
-    void AddProgram(const std::string& name, const std::string& body) const { WriteShellTool(folder_.PathOf(name), body); }
+    void AddProgram(const std::string& name, const std::string& body) const
+    {
+        WriteShellTool(folder_.PathOf(name), body);
+    }
 
     ScopedEnvironment environment_;
 };
@@ -33,8 +36,8 @@ TEST_F(ToolRun, HandsOverTheArgumentsAsTheyAreAndCollectsOutputAndStatus)
     EXPECT_EQ(result.ExitCode, 3);
     EXPECT_FALSE(result.Succeeded());
     // The input is empty: read meets its end at once.
-    EXPECT_EQ(result.Lines(), (std::vector<std::string>{"<two words>", "<-n>", "<'$(echo no)'>", "<*>",
-                                                        "<Żółć \"x\">", "<>", "input 1"}));
+    EXPECT_EQ(result.Lines(), (std::vector<std::string>{"<two words>", "<-n>", "<'$(echo no)'>", "<*>", "<Żółć \"x\">",
+                                                        "<>", "input 1"}));
 }
 
 TEST_F(ToolRun, AProgramThatIsNotThereNeverStarts)
@@ -111,4 +114,4 @@ TEST_F(ToolRun, SaysWhyARunFailed)
     EXPECT_EQ(RunTool({"complains"}).Errors, "first complaint\nsecond complaint\n");
 }
 
-} // namespace
+}  // namespace

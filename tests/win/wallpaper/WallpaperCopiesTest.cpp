@@ -44,9 +44,12 @@ TEST_F(WallpaperCopies, ClearingOldCopiesTakesNoFileButThem)
 {
     const fs::path old = WriteFreshCopy(picture_);
     const fs::path next = WriteFreshCopy(picture_);
-    const std::vector<std::string> others = {"wallpaper-Ab3x9Z.png",         "moje.png",
-                                             "wallpaper-0123456789abcdef.jpg", "wallpaper-0123456789abcdeF.png",
-                                             "wallpaper-0123456789abcde.png",  ".wallpaper-copy-Ab3x9Z.png",
+    const std::vector<std::string> others = {"wallpaper-Ab3x9Z.png",
+                                             "moje.png",
+                                             "wallpaper-0123456789abcdef.jpg",
+                                             "wallpaper-0123456789abcdeF.png",
+                                             "wallpaper-0123456789abcde.png",
+                                             ".wallpaper-copy-Ab3x9Z.png",
                                              ".wallpaper-0123456789abcdef.png.tmp-Ab3x9Z.keep",
                                              ".wallpaper-0123456789abcdef.png.bak"};
     for (const std::string& name : others)

@@ -11,16 +11,17 @@
 inline const std::string AwkwardName = "Tapety 'moje' \"nowe\" 100% Żółć";
 
 // A session of the test's own: a temporary home, a program folder (the current one) and a data folder
-// with awkward names, and a cache folder of its own, and no desktop until the test names one, so that nothing reaches the user's real
-// desktop.
+// with awkward names, and a cache folder of its own, and no desktop until the test names one, so that nothing reaches
+// the user's real desktop.
 class WallpaperSession : public InTempFolder {
 protected:
     WallpaperSession()
     {
         std::filesystem::create_directory(folder_.PathOf("Pulvane " + AwkwardName));
         std::filesystem::current_path(folder_.PathOf("Pulvane " + AwkwardName));
-        for (const char* variable : {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE",
-                                     "XDG_SESSION_TYPE", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+        for (const char* variable :
+             {"XDG_CURRENT_DESKTOP", "SWAYSOCK", "HYPRLAND_INSTANCE_SIGNATURE", "XDG_SESSION_TYPE", "DISPLAY",
+              "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
             environment_.Unset(variable);
         environment_.Set("HOME", folder_.PathOf("home"));
         environment_.Set("XDG_CONFIG_HOME", folder_.PathOf("config"));
