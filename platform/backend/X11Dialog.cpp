@@ -1,21 +1,20 @@
 #include "platform/backend/X11Dialog.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "platform/backend/SdlX11Window.h"
 
 namespace backend {
 
 void MakeDialog(SDL_Window* hiddenWindow, const std::string& title)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(hiddenWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    const auto x11 = X11WindowOf(hiddenWindow);
+    if (!x11)
         return;
-    Display* display = info.info.x11.display;
-    const Window window = info.info.x11.window;
+    Display* display = x11->Connection;
+    const Window window = x11->Id;
     const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&dialog), 1);

@@ -1,20 +1,17 @@
 #include "platform/backend/X11FrameBackground.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-
+#include "platform/backend/SdlX11Window.h"
 #include "platform/backend/X11Pixmap.h"
 
 namespace backend {
 
 X11FrameBackground::X11FrameBackground(SDL_Window* window, Frame frame)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (frame.IsEmpty() || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    const auto x11 = frame.IsEmpty() ? std::nullopt : X11WindowOf(window);
+    if (!x11)
         return;
-    Display* display = info.info.x11.display;
-    const Window xwindow = info.info.x11.window;
+    Display* display = x11->Connection;
+    const Window xwindow = x11->Id;
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, xwindow, &attributes) == 0)
         return;

@@ -1,9 +1,9 @@
 #include "platform/backend/X11FrameCentring.h"
 
+#include "platform/backend/SdlX11Window.h"
 #include "platform/backend/X11Property.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -50,12 +50,11 @@ std::vector<long> AskForFrameExtents(Display* display, Window window, Atom reque
 
 void CentreWithItsFrame(SDL_Window* hiddenWindow)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(hiddenWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    const auto x11 = X11WindowOf(hiddenWindow);
+    if (!x11)
         return;
-    Display* display = info.info.x11.display;
-    const Window window = info.info.x11.window;
+    Display* display = x11->Connection;
+    const Window window = x11->Id;
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", True);
     if (!WindowManagerOffers(display, request))
         return;

@@ -212,26 +212,3 @@ std::unique_ptr<TBitmap> ToolDecodeOver(const std::vector<std::string>& command,
         }
     return bitmap;
 }
-
-testing::AssertionResult PixelsWithin(const TBitmap& expected, const TBitmap& actual, int levels)
-{
-    if (expected.Width() != actual.Width() || expected.Height() != actual.Height())
-        return testing::AssertionFailure() << "size " << actual.Width() << " x " << actual.Height() << ", expected "
-                                           << expected.Width() << " x " << expected.Height();
-    int differing = 0;
-    testing::Message first;
-    for (int y = 0; y < expected.Height(); ++y)
-        for (int x = 0; x < expected.Width(); ++x) {
-            const TPixel a = expected.ScanLine(y)[x];
-            const TPixel b = actual.ScanLine(y)[x];
-            bool close = true;
-            for (int shift : {0, 8, 16})
-                close = close && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= levels;
-            if (!close && differing++ == 0)
-                first << "(" << x << ", " << y << "): " << std::hex << b << ", expected " << a;
-        }
-    if (differing == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << differing << " pixels differ by more than " << levels << ", the first at "
-                                       << first;
-}

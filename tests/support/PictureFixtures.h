@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/graphics/Bitmap.h"
+#include "tests/support/ReferenceBitmap.h"
 
 // The Exif block of a phone's photo as libexif writes it ("Exif\0\0" and the TIFF data), holding the
 // orientation tag with the value given, or none at all for 0.
@@ -34,6 +35,3 @@ std::vector<std::uint8_t> MakePng(const PngOptions& options);
 // The picture that pngtopam -alphapam or dwebp -pam makes of the file (the tool's own decode), laid over the
 // colour as the program lays transparent pixels over the desktop colour; 16-bit samples rounded to 8.
 std::unique_ptr<TBitmap> ToolDecodeOver(const std::vector<std::string>& command, std::uint32_t background);
-
-// Same size, and no channel of any pixel more than `levels` apart.
-testing::AssertionResult PixelsWithin(const TBitmap& expected, const TBitmap& actual, int levels);

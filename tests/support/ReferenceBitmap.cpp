@@ -1,6 +1,7 @@
 #include "tests/support/ReferenceBitmap.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "tests/support/ReferenceDecoder.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<TBitmap> ReferenceFitted(const TBitmap& picture, int width, int 
     return bitmap;
 }
 
-testing::AssertionResult SamePixels(const TBitmap& expected, const TBitmap& actual)
+testing::AssertionResult PixelsWithin(const TBitmap& expected, const TBitmap& actual, int levels)
 {
     if (expected.Width() != actual.Width() || expected.Height() != actual.Height())
         return testing::AssertionFailure() << "size " << actual.Width() << " x " << actual.Height() << ", expected "
@@ -44,11 +45,25 @@ testing::AssertionResult SamePixels(const TBitmap& expected, const TBitmap& actu
     int differing = 0;
     testing::Message first;
     for (int y = 0; y < expected.Height(); ++y)
-        for (int x = 0; x < expected.Width(); ++x)
-            if (expected.ScanLine(y)[x] != actual.ScanLine(y)[x] && differing++ == 0)
-                first << "(" << x << ", " << y << "): " << std::hex << actual.ScanLine(y)[x] << ", expected "
-                      << expected.ScanLine(y)[x];
+        for (int x = 0; x < expected.Width(); ++x) {
+            const TPixel a = expected.ScanLine(y)[x];
+            const TPixel b = actual.ScanLine(y)[x];
+            // Exactly the same word where no difference is allowed, the unused top byte included.
+            bool close = levels > 0 || a == b;
+            for (int shift : {0, 8, 16})
+                close = close && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= levels;
+            if (!close && differing++ == 0)
+                first << "(" << x << ", " << y << "): " << std::hex << b << ", expected " << a;
+        }
     if (differing == 0)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << differing << " pixels differ, the first at " << first;
+    testing::AssertionResult failure = testing::AssertionFailure() << differing << " pixels differ";
+    if (levels > 0)
+        failure << " by more than " << levels;
+    return failure << ", the first at " << first;
+}
+
+testing::AssertionResult SamePixels(const TBitmap& expected, const TBitmap& actual)
+{
+    return PixelsWithin(expected, actual, 0);
 }

@@ -14,5 +14,9 @@ std::unique_ptr<TBitmap> ReferenceBitmap(const std::string& path);
 // at least as large, by nearest neighbour where it is smaller.
 std::unique_ptr<TBitmap> ReferenceFitted(const TBitmap& picture, int width, int height);
 
-// Same size and the same pixels; otherwise how many pixels differ and which is the first.
+// Same size, and no channel of any pixel more than `levels` apart; otherwise how many pixels differ and
+// which is the first.
+testing::AssertionResult PixelsWithin(const TBitmap& expected, const TBitmap& actual, int levels);
+
+// Same size and the same pixels.
 testing::AssertionResult SamePixels(const TBitmap& expected, const TBitmap& actual);
