@@ -41,7 +41,7 @@ PictureOrientation ExifOrientation(const AnsiString& fileName)
     const std::unique_ptr<ExifData, DataDeleter> data(exif_data_new());
     if (!data)
         return {};
-    // Read as stored: following the specification would make up the tags that a picture leaves out.
+    // Read as stored: libexif's option to follow the EXIF standard would make up the tags a picture leaves out.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data.get(), bytes, size);
     return PictureOrientation::FromExif(OrientationValue(*data));
