@@ -284,9 +284,9 @@ int RunBench(const BenchOptions& options)
     std::fprintf(stderr, "making the pictures in %s (once)...\n", pictures.c_str());
     const std::string picture12 = BenchPicture(pictures, Picture12);
     const std::string picture24 = BenchPicture(pictures, Picture24);
+    std::vector<BenchRow> rows = CopyRows(options.Work, picture24, runs);
     StartPulvane(options.Work);
 
-    std::vector<BenchRow> rows;
     std::fprintf(stderr, "catalogues...\n");
     const fs::path folder12 = PictureFolder(options.Work, picture12, CataloguePictures);
     rows.push_back(CatalogueRow(folder12, "twenty 12 MP 4:2:0 pictures", runs, 0.45));
@@ -332,7 +332,6 @@ int main(int argc, char** argv)
         const BenchOptions options = ParseOptions(argc, argv);
         if (!options.MemoryFolder.empty())
             return MeasureCatalogueMemory(options);
-        PrintCopyTable(options.Work, options.Quick);
         return RunBench(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pulvane_bench: %s\n", error.what());

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchPictures.h"
 #include "bench/BenchTable.h"
 #include "bench/Stopwatch.h"
 #include "compose/Wallpaper.h"
@@ -38,11 +37,9 @@ BenchRow CopyRow(const std::string& picture, int width, int height, int runs)
 
 }  // namespace
 
-void PrintCopyTable(const fs::path& work, bool quick)
+std::vector<BenchRow> CopyRows(const fs::path& work, const std::string& picture, int runs)
 {
-    const int runs = quick ? 3 : 7;
     std::fprintf(stderr, "the desktop's copy...\n");
-    const std::string picture = BenchPicture((work / "pictures").string(), {PictureKind::Baseline420, 6000, 4000});
     const fs::path data = work / "data";
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     const fs::path start = fs::current_path();
@@ -52,6 +49,5 @@ void PrintCopyTable(const fs::path& work, bool quick)
     fs::current_path(start);
     fs::remove_all(data);
     unsetenv("XDG_DATA_HOME");
-    PrintTable(rows);
-    std::printf("\n");
+    return rows;
 }
