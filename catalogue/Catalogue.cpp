@@ -72,11 +72,12 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
             decodedAt[i] = undecoded.size();
             undecoded.push_back(files[i]);
         }
-    std::optional<ThumbnailCacheUpdate> update;
-    if (caching && kept.Outdated) {
+    // Cleared at every start, the cache outdated or not, so that a killed update's temporary goes at the next.
+    if (caching)
         ClearLeftTemporaries(loading.CacheFolder);
+    std::optional<ThumbnailCacheUpdate> update;
+    if (caching && kept.Outdated)
         update.emplace(cacheFile, place);
-    }
 
     ThumbnailDecoder decoder(undecoded);
     std::size_t made = 0;

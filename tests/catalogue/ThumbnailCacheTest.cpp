@@ -332,6 +332,13 @@ TEST_F(ThumbnailCache, TheTemporariesOfCacheFilesAreClearedAndNoOtherFile)
         EXPECT_TRUE(fs::exists(fs::path(CacheFolder()) / name)) << name;
     for (const std::string& name : left)
         EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / name)) << name;
+
+    // A start that finds the cache up to date writes nothing, and still clears what a killed update left.
+    for (const std::string& name : left)
+        WriteFileBytes(fs::path(CacheFolder()) / name, {1});
+    StartWithCache(CacheFolder());
+    for (const std::string& name : left)
+        EXPECT_FALSE(fs::exists(fs::path(CacheFolder()) / name)) << name << ", the cache up to date";
 }
 
 TEST(ThumbnailCacheLocation, IsPulvaneInTheUsersCacheFolder)

@@ -150,6 +150,13 @@ TEST_F(RegistryStore, ClearsTheTemporariesOfKilledWritersAndNoFileOfTheUsers)
     std::vector<std::string> files = FilesBesideTheHive();
     std::ranges::sort(files);
     EXPECT_EQ(files, expected);
+
+    // A save that changes nothing writes nothing, and still clears what a killed save left.
+    WriteText(store_.Hive().parent_path() / ".user.reg.tmp-Cd4y0W", "left by a killed writer");
+    registry.WriteInteger("Scale", 1);
+    files = FilesBesideTheHive();
+    std::ranges::sort(files);
+    EXPECT_EQ(files, expected) << "after a save that changed nothing";
 }
 
 TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNoValue)

@@ -108,6 +108,8 @@ RegistryHive HiveFile::Read() const
 std::optional<fs::path> HiveFile::Update(const std::function<void(RegistryHive&)>& change) const
 {
     const FileDescriptor lock = LockFolder(path_);
+    // Cleared at every save, a change or none, so that a killed save's temporary goes at the next one.
+    RemoveLeftTemporaries(path_);
     RegistryHive hive;
     bool damaged = false;
     try {
