@@ -38,6 +38,8 @@ bool HasShape(const std::string& name, std::string_view prefix, std::size_t midd
 
 bool IsCopy(const fs::path& file) { return HasShape(file.filename().string(), CopyPrefix, StampDigits, true); }
 
+bool IsCopyName(std::string_view name) { return HasShape(std::string(name), CopyPrefix, StampDigits, true); }
+
 bool IsCachedCopy(const fs::path& file)
 {
     return HasShape(file.filename().string(), CachedCopyPrefix, CachedCopyLetters, false);
@@ -72,19 +74,6 @@ void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const fs
             fs::remove(entry.path(), error);
 }
 
-// The temporaries that writes of copies killed midway left, each under the hidden name of the copy it was
-// to become; which names are temporaries, FileReplace alone says.
-void RemoveTemporariesOfCopies(const fs::path& folder)
-{
-    const std::size_t copyLength = CopyPrefix.size() + StampDigits + CopySuffix.size();
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > copyLength && name.front() == '.' && IsCopy(name.substr(1, copyLength)))
-            RemoveLeftTemporaries(folder / name.substr(1, copyLength));
-    }
-}
-
 }  // namespace
 
 std::string WriteFreshCopy(const TBitmap& picture)
@@ -103,7 +92,8 @@ void RemoveCopiesExcept(const std::string& current)
 {
     const fs::path folder = fs::path(current).parent_path();
     RemoveAll(folder, IsCopy, current);
-    RemoveTemporariesOfCopies(folder);
+    // What writes of copies killed midway left, cleared as every writer's left-overs are.
+    ClearLeftTemporaries(folder, IsCopyName);
     // A folder that cannot be told has no copies to clear.
     try {
         RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, {});
