@@ -68,12 +68,13 @@ public:
     // What a message box says, given before it opens; a window that keeps a record of the boxes (the headless
     // one) keeps it.
     virtual void ShowMessageBox(const std::string& /*title*/, const std::string& /*text*/, MessageKind /*kind*/) {}
-    // The modal message box: a second window of the program's own, of the frame's fixed size, centred over the
-    // main window (over the work area where none is open), kept within the work area, in front of the main
-    // window and taking the keyboard. It is enlarged by Scale() as the main window is. While it is open,
-    // WaitEvent gives its input with InBox set; a Quit then closes the box, and one that came from outside
-    // the program (a signal) comes again once the box is closed. SIGTERM and SIGINT end the program at once
-    // while the box is open. Opening a box closes one that was open.
+    // The modal message box: a second window of the program's own, of the frame's fixed size, centred over the main
+    // window (over the work area where none is open), kept within the work area, in front of the main window and taking
+    // the keyboard. It is enlarged by Scale() as the main window is. While it is open, WaitEvent gives its input with
+    // InBox set, the keys and the close that still reach the main window among it (the window manager may focus the box
+    // only after it shows); a Quit then closes the box, and one that came from outside the program (a signal) comes
+    // again once the box is closed. SIGTERM and SIGINT end the program at once while the box is open. Opening a box
+    // closes one that was open.
     virtual void OpenBox(const std::string& title, Frame frame) = 0;
     virtual void PresentBox(Frame frame) = 0;
     virtual void CloseBox() = 0;

@@ -45,6 +45,13 @@ Uint32 WindowOf(const SDL_Event& event)
     }
 }
 
+// Whether the event of the main window is one that its message box takes while it is open: a key, or the
+// window manager's close.
+bool ForTheBox(const SDL_Event& event)
+{
+    return event.type == SDL_KEYDOWN || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 // Whether SDL's video speaks X11 (XWayland's included) rather than Wayland.
 bool IsX11() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
@@ -207,14 +214,23 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
             }
             continue;
         }
-        if (box_ && window_ && from == SDL_GetWindowID(window_.get()) && event.type == SDL_WINDOWEVENT) {
+        if (box_ && window_ && from == SDL_GetWindowID(window_.get())) {
+            // A key or a close that reaches the window while the box is open was meant for the box: the window
+            // manager may hand the box the focus only after the box shows, and the user's first key, or its
+            // close (Alt+F4), then still goes to the window, which takes no input of its own meanwhile.
+            if (ForTheBox(event))
+                if (std::optional<Event> translated = TranslateSdlEvent(event, scale_)) {
+                    translated->InBox = true;
+                    return translated;
+                }
             // The window is drawn again from what its painter holds, and a click that gives it the focus
             // hands the focus back to the box, which keeps the keyboard while it is open.
             if (exposed)
                 windowPainter_->Repeat();
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 FocusBox();
-            continue;
+            if (event.type == SDL_WINDOWEVENT)
+                continue;
         }
         // Only the main window takes input. The tip is drawn again when it is uncovered; its painter still
         // holds the picture.

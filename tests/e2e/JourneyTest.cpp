@@ -89,7 +89,8 @@ TEST_F(Journey, OptionsAndStartAtLoginAreSetInTheWindowAndTheNextLoginChangesThe
     ExpectStretchedWithTheCalendarAtTheBottomLeft(chosen);
 
     // Closed as any window is: the window manager's Alt+F4 on the active window.
-    RunProgram({"xdotool", "windowactivate", "--sync", window});
+    RunProgram({"xdotool", "windowactivate", window});
+    ASSERT_TRUE(X11Session::WaitForKeyboard(window, 10)) << "the window did not get the keyboard";
     RunProgram({"xdotool", "key", "alt+F4"});
     const int closed = first.WaitForExit(10);
     EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == 0) << "wait status " << closed;

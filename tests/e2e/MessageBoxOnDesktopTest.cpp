@@ -91,11 +91,12 @@ protected:
         return bitmap.Canvas()->TextWidth(title);
     }
 
-    // Presses Enter where the keyboard is, which is the box, and waits until the box has gone.
-    static bool CloseWithEnter(const std::string& box)
+    // Once the box has the keyboard, presses the key where the keyboard is and waits until the box has gone.
+    static bool CloseWithKey(const std::string& box, const std::string& key)
     {
-        RunProgram({"xdotool", "key", "Return"});
-        return WaitFor([&] { return RunProgram({"xwininfo", "-id", box}).ExitCode != 0; }, 10);
+        EXPECT_TRUE(X11Session::WaitForKeyboard(box, 10)) << "the box did not get the keyboard";
+        RunProgram({"xdotool", "key", key});
+        return X11Session::WaitForWindowToGo(box, 10);
     }
 
     X11Session display_{GetParam().Width, GetParam().Height};
@@ -114,7 +115,7 @@ TEST_P(MessageBoxOnDesktop, ABrokenPictureIsShownOverTheWindowAndEnterLetsTheCou
     const std::string window = display_.WaitForWindow("Pulvane 1.1", 10);
     if (!window.empty())
         ClickAt(window, OnScreen(Spots().Grid));
-    ASSERT_TRUE(CloseWithEnter(box)) << "Enter did not close the box";
+    ASSERT_TRUE(CloseWithKey(box, "Return")) << "Enter did not close the box";
 
     const int status = program.WaitForExit(60);
     ASSERT_NE(status, -1) << "the countdown did not end the program";
@@ -150,7 +151,7 @@ TEST_P(MessageBoxOnDesktop, AMovedAsideSettingsFileIsShownWrappedAndThePicturesS
                              "\", and the options are saved in a new file.";
     const std::string box = CheckBox("Pulvane", text, ClassicLook::MessageIcon::Information);
     ASSERT_FALSE(box.empty());
-    ASSERT_TRUE(CloseWithEnter(box)) << "Enter did not close the box";
+    ASSERT_TRUE(CloseWithKey(box, "Return")) << "Enter did not close the box";
 
     ClickAt(window, OnScreen(Spots().Grid), 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
@@ -173,22 +174,11 @@ TEST_P(MessageBoxOnDesktop, ItsOkButtonAndTheWindowManagersCloseEachCloseIt)
     const WindowBox client = ClientBox(first);
     RunProgram({"xdotool", "mousemove", std::to_string(client.Left + (form.OK->Left() + form.OK->Width() / 2) * scale),
                 std::to_string(client.Top + (form.OK->Top() + form.OK->Height() / 2) * scale), "click", "1"});
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return RunProgram({"xwininfo", "-id", first}).ExitCode != 0;
-        },
-        10))
-        << "the click on OK did not close the box";
+    ASSERT_TRUE(X11Session::WaitForWindowToGo(first, 10)) << "the click on OK did not close the box";
 
     const std::string second = CheckBox("Pulvane - cracked.jpg", text, ClassicLook::MessageIcon::Error);
     ASSERT_FALSE(second.empty());
-    RunProgram({"xdotool", "key", "alt+F4"});
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return RunProgram({"xwininfo", "-id", second}).ExitCode != 0;
-        },
-        10))
-        << "the window manager's close did not close the box";
+    ASSERT_TRUE(CloseWithKey(second, "alt+F4")) << "the window manager's close did not close the box";
 
     const int status = program.WaitForExit(60);
     ASSERT_NE(status, -1) << "the countdown did not end the program";

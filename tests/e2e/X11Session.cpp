@@ -43,6 +43,43 @@ std::string X11Session::WaitForWindow(const std::string& title, int seconds)
     return window;
 }
 
+namespace {
+
+// The window's id as xprop and xwininfo print it.
+std::string InHex(const std::string& window)
+{
+    std::ostringstream hex;
+    hex << "0x" << std::hex << std::stoul(window);
+    return hex.str();
+}
+
+}  // namespace
+
+bool X11Session::WaitForKeyboard(const std::string& window, int seconds)
+{
+    const std::string id = InHex(window);
+    return WaitFor(
+        [&] {
+            const std::string active = RunProgram({"xprop", "-root", "_NET_ACTIVE_WINDOW"}).Output;
+            const bool named =
+                active.find("window id #") == std::string::npos || active.find("# " + id + "\n") != std::string::npos;
+            const std::string focus = RunProgram({"xdotool", "getwindowfocus"}).Output;
+            return named && focus == window + "\n";
+        },
+        seconds);
+}
+
+bool X11Session::WaitForWindowToGo(const std::string& window, int seconds)
+{
+    const std::string listed = " " + InHex(window) + " ";
+    return WaitFor(
+        [&] {
+            const ProgramResult tree = RunProgram({"xwininfo", "-root", "-tree"});
+            return tree.ExitCode == 0 && tree.Output.find(listed) == std::string::npos;
+        },
+        seconds);
+}
+
 X11Session::Screenshot X11Session::Shoot(const std::string& window) { return ShootWithXwd({"-id", window}); }
 
 X11Session::Screenshot X11Session::ShootRoot() { return ShootWithXwd({"-root"}); }

@@ -19,6 +19,13 @@ public:
     // The window's id, once a window with that title is mapped; empty when none shows within the time.
     std::string WaitForWindow(const std::string& title, int seconds);
 
+    // Whether the window (its id as xdotool gives it) has the keyboard within the time: the X focus is on it,
+    // and a window manager that names the active window names it, so that a key it binds (Alt+F4) acts on it.
+    static bool WaitForKeyboard(const std::string& window, int seconds);
+    // Whether the window is gone (destroyed) within the time; asks without the X error of a look at a window
+    // that no longer exists.
+    static bool WaitForWindowToGo(const std::string& window, int seconds);
+
     struct Screenshot {
         int Width = 0;
         int Height = 0;

@@ -8,6 +8,7 @@
 #include "tests/CaseName.h"
 #include "tests/backend/BackendTestSupport.h"
 #include "tests/backend/window/GrowthWatch.h"
+#include "tests/backend/window/WindowClose.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
@@ -432,6 +433,28 @@ TEST_F(SdlWindowTest, MessageBoxIsADialogOverTheWindowThatTakesTheKeys)
     EXPECT_TRUE(WaitFor([&] { return FindMessageBox(title).empty(); }, 5));
     Run({"xdotool", "mousemove", screenX, screenY, "key", "Up"});
     EXPECT_EQ(NextInput(1, false), std::vector<Event>{KeyDown(Key::Up)}) << "the window has the keys again";
+}
+
+// A window manager may give a fresh box the focus only after it shows, so that the user's first key, or the
+// close of Alt+F4, still reaches the window: both are the box's, as the window takes no input while it shows.
+TEST_F(SdlWindowTest, KeysAndTheCloseThatReachTheWindowWhileTheBoxShowsAreTheBoxs)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenShown());
+    const std::string title = "Pulvane - broken.jpg";
+    const TestPicture picture(120, 90);
+    window_->OpenBox(title, picture.AsFrame());
+    ASSERT_TRUE(WaitFor([&] { return !FindMessageBox(title).empty(); }, 5)) << "no box with the title";
+    // While the test sends them the backend reads no events, so it cannot hand the focus back to the box.
+    Run({"xdotool", "windowfocus", "--sync", windowId_, "key", "Return"});
+    ASSERT_TRUE(AskToClose(windowId_));
+    EXPECT_EQ(NextInput(2, false),
+              (std::vector<Event>{InBox(KeyDown(Key::Enter)), InBox({.Kind = Event::Type::Quit})}));
+
+    window_->CloseBox();
+    Run({"xdotool", "windowfocus", "--sync", windowId_, "key", "Up"});
+    ASSERT_TRUE(AskToClose(windowId_));
+    EXPECT_EQ(NextInput(2, false), (std::vector<Event>{KeyDown(Key::Up), Event{.Kind = Event::Type::Quit}}))
+        << "the window has its keys and its close again";
 }
 
 // Where the desktop asks for a 2x screen, the window is twice as large each way and the program never knows.
