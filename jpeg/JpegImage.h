@@ -23,7 +23,7 @@ DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, dou
 bool PaintPictureFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
 
 // An image control whose FileName names the picture it shows. Files the platform knows load as they are;
-// others are decoded as JPEG and loaded as the BMP file they make. It shows the errors of both.
+// others are decoded as JPEG and loaded as the BMP file they make. It shows the decoder's errors.
 class TJpegImage : public TImage {
 public:
     explicit TJpegImage(TComponent* owner) : TImage(owner) {}

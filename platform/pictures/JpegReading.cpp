@@ -7,7 +7,8 @@
 
 namespace {
 
-// The unit's own messages, codes 1000 to 1005 after the library's; the first and the last have no text.
+// The JpegImage unit's own messages, codes 1000 to 1005 after the library's; the first and the last have no
+// text.
 enum JpegImageMessage {
     MsgNotGreyOrRgb = 1001,
     MsgCannotOpen = 1003,
