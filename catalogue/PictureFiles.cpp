@@ -1,6 +1,6 @@
 #include "catalogue/PictureFiles.h"
 
-#include "jpeg/PictureFormat.h"
+#include "platform/pictures/PictureFormat.h"
 #include "platform/win/FileAttributes.h"
 #include "platform/win/FindFile.h"
 

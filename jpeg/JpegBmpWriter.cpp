@@ -5,7 +5,6 @@
 
 #include <jerror.h>
 
-#include "jpeg/PictureError.h"
 #include "platform/vcl/graphics/BmpFormat.h"
 
 namespace {
@@ -39,30 +38,35 @@ std::array<std::uint8_t, 4 * GreyLevels> GreyPalette()
 
 }  // namespace
 
-bool TJpeg::WriteBmp(TStream* stream)
+BmpWriteResult TJpeg::WriteBmp(TStream* stream)
 {
-    bool written = true;
+    BmpWriteResult result;
     OutStream = stream;
+    const jpeg_decompress_struct& info = Reading.Info();
     try {
-        const BmpLayout layout = LayoutOf(*DecompressInfo, ColorRows);
+        const bool colorRows = Reading.HasColorRows();
+        const BmpLayout layout = LayoutOf(info, colorRows);
         WriteOut(BmpFileHeader(layout).data(), BmpFileHeaderSize);
         WriteOut(BmpInfoHeader(layout).data(), BmpInfoHeaderSize);
-        if (!ColorRows)
+        if (!colorRows)
             WriteOut(GreyPalette().data(), 4 * GreyLevels);
-        for (JDIMENSION row = DecompressInfo->output_height; row-- > 0;)
-            WriteOut(WholeImageRow(row, false), RowWidth);
+        for (JDIMENSION row = info.output_height; row-- > 0;)
+            WriteOut(Reading.WholeImageRow(row, false), Reading.PaddedRowBytes());
     } catch (const Exception& error) {
-        ShowPictureError(error, SourceName);
-        written = false;
+        result.WriteError = error;
     }
-    FinishDecompress();
+    try {
+        Reading.Finish();
+    } catch (const Exception& error) {
+        result.FinishError = error;
+    }
     OutStream->Seek(0, soFromBeginning);
-    return written;
+    return result;
 }
 
 // A stream that takes fewer bytes than offered (a full disk) fails the whole file, rows included.
 void TJpeg::WriteOut(const void* bytes, std::size_t count)
 {
     if (OutStream->Write(bytes, static_cast<std::int64_t>(count)) != static_cast<std::int64_t>(count))
-        Raise(JERR_FILE_WRITE);
+        Reading.Raise(JERR_FILE_WRITE);
 }

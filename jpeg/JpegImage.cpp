@@ -2,13 +2,10 @@
 
 #include <climits>
 
-#include "jpeg/ExifOrientation.h"
+#include "jpeg/JpegDecoder.h"
 #include "jpeg/JpegPainter.h"
 #include "jpeg/PictureError.h"
-#include "jpeg/PictureFormat.h"
 #include "platform/vcl/controls/Registration.h"
-#include "platform/vcl/graphics/PngReader.h"
-#include "platform/vcl/graphics/WebpReader.h"
 
 namespace {
 
@@ -20,29 +17,15 @@ int WholePixels(double size)
     return size >= INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
-// Paints the file upright through the plan and, for a JPEG file, finishes the decompression, keeping the
-// error that stops either. True when the rows were painted, even if finishing failed after them.
+// Paints the file upright through the plan, keeping the error the decoder met. True when the rows were
+// painted, even if the decode failed after them.
 bool PaintKeepingErrors(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan,
                         std::vector<Exception>& errors)
 {
-    bool painted = false;
-    try {
-        switch (FormatOfFile(fileName)) {
-        case PictureFormat::Png: PaintPngFile(fileName, target, plan, clBackground); return true;
-        case PictureFormat::Webp: PaintWebpFile(fileName, target, plan, clBackground); return true;
-        case PictureFormat::Jpeg: break;
-        }
-        qvTJpeg jpeg;
-        const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
-            jpeg.PaintSampled(fileName, stored, storedPlan);
-        };
-        PaintUpright(paint, target, plan, ExifOrientation(fileName));
-        painted = true;
-        jpeg.Finish();
-    } catch (const Exception& error) {
-        errors.push_back(error);
-    }
-    return painted;
+    PaintResult painted = qvTJpeg().PaintSampled(fileName, target, plan);
+    if (painted.Error)
+        errors.push_back(std::move(*painted.Error));
+    return painted.Painted;
 }
 
 }  // namespace
@@ -84,13 +67,28 @@ void TJpegImage::SetFileName(const AnsiString& value)
         // what is wrong with them.
     }
     TJpeg jpeg;
+    const JpegDecodeResult decoded = jpeg.Decode(value);
+    if (!decoded) {
+        ShowPictureError(*decoded.Error, value);
+        return;
+    }
     TMemoryStream stream;
-    try {
-        if (jpeg.Decode(value) && jpeg.WriteBmp(&stream))
-            Picture()->Bitmap()->LoadFromStream(&stream);
-    } catch (const Exception& error) {
+    const BmpWriteResult written = jpeg.WriteBmp(&stream);
+    if (written.WriteError)
+        ShowPictureError(*written.WriteError, value);
+    // A picture that could not be finished or loaded is no picture of this name.
+    const auto forget = [&](const Exception& error) {
         fileName_.clear();
         ShowPictureError(error, value);
+    };
+    if (written.FinishError)
+        return forget(*written.FinishError);
+    if (written.WriteError)
+        return;
+    try {
+        Picture()->Bitmap()->LoadFromStream(&stream);
+    } catch (const Exception& error) {
+        forget(error);
     }
 }
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "jpeg/JpegSampling.h"
 #include "platform/base/SysUtils.h"
+#include "platform/pictures/PictureSampling.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Image.h"
 
@@ -23,7 +23,7 @@ DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, dou
 bool PaintPictureFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan);
 
 // An image control whose FileName names the picture it shows. Files the platform knows load as they are;
-// others are decoded as JPEG and loaded as the BMP file they make.
+// others are decoded as JPEG and loaded as the BMP file they make. It shows the decoder's errors.
 class TJpegImage : public TImage {
 public:
     explicit TJpegImage(TComponent* owner) : TImage(owner) {}
@@ -37,11 +37,12 @@ protected:
 };
 
 // The image control the program uses: assigning FileName decodes a picture file into Picture()->Bitmap(), at
-// TargetWidth x TargetHeight when both are above 0 and at the picture's own size otherwise. JPEG files are
-// decoded by libjpeg and turned upright by their EXIF orientation; "*.png" and "*.webp" files are PNG and
-// WebP pictures, their transparent pixels laid over the desktop colour. Sizes are the upright picture's.
-// Errors are shown to the user and never reach the caller; a picture that cannot be decoded leaves Picture()
-// untouched.
+// TargetWidth x TargetHeight when both are above 0 and at the picture's own size otherwise. The file's first
+// bytes tell its format: JPEG files are decoded by libjpeg and turned upright by their EXIF orientation, PNG
+// and WebP pictures have their transparent pixels laid over the desktop colour; a file of none is read as its
+// extension names it ("*.png", "*.webp", else JPEG). Sizes are the upright picture's. The decoders return
+// their errors; this control shows them to the user, and they never reach the caller. A picture that cannot
+// be decoded leaves Picture() untouched.
 class qvTJpegImage : public TJpegImage {
 public:
     explicit qvTJpegImage(TComponent* owner) : TJpegImage(owner) {}

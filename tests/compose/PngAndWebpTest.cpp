@@ -140,7 +140,7 @@ std::vector<std::uint8_t> Text(const char* text) { return {text, text + std::cha
 const BrokenCase BrokenCases[] = {
     {"PngCutShort", "broken.png", CutShort(MakePng({.Width = 300, .Height = 200})), "Read Error"},
     {"NotAPng", "broken.PNG", Text("GIF89a and the rest"), "Not a PNG file"},
-    {"PngNamedWebp", "broken.webp", MakePng({}), "WebP file"},
+    {"GifNamedWebp", "broken.webp", Text("GIF89a and the rest"), "WebP file"},
     {"NotAWebp", "broken.WebP", Text("RIFF\x10\0\0\0WEBPVP8 nothing"), "could not be decoded"},
 };
 

@@ -172,9 +172,14 @@ TEST_P(JpegBmpFullDiskTest, ShortWriteFailsTheFileAndStillFinishes)
     TJpeg jpeg;
     ASSERT_TRUE(jpeg.Decode(path));
 
-    EXPECT_FALSE(jpeg.WriteBmp(&stream));
+    const BmpWriteResult written = jpeg.WriteBmp(&stream);
 
-    EXPECT_EQ(Shown.Errors(), std::vector<std::string>{"Output file write error --- out of disk space?."});
+    EXPECT_FALSE(written);
+    ASSERT_TRUE(written.WriteError);
+    EXPECT_EQ(written.WriteError->Message, "Output file write error --- out of disk space?");
+    EXPECT_FALSE(written.FinishError);
+    // The error is the caller's to show.
+    EXPECT_TRUE(Shown.All().empty());
     ExpectNoFileLeftOpen();
     EXPECT_EQ(stream.Position(), 0);
 }

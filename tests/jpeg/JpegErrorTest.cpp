@@ -57,6 +57,12 @@ const FailureCase FailureCases[] = {
          return folder.Write("bitmap.jpg", bitmap);
      },
      "Not a JPEG file: starts with 0x42 0x4d."},
+    // Bytes of no picture format go to the decoder the name says, and its words are shown.
+    {"TextNamedJpg",
+     [](const TempFolder& folder) {
+         return folder.Write("broken.jpg", {'n', 'o'});
+     },
+     "Not a JPEG file: starts with 0x6e 0x6f."},
     // The name is cut so that it fits the library's 80-character parameter with its terminating zero.
     {"MissingFileWithLongName", [](const TempFolder&) { return LongMissingName; },
      "JPEG source file /no/such/folder/" + std::string(79 - 16, 'p') + " could not be opened."},

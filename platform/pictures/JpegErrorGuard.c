@@ -1,4 +1,4 @@
-#include "jpeg/JpegErrorGuard.h"
+#include "platform/pictures/JpegErrorGuard.h"
 
 #include <string.h>
 

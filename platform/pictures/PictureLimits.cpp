@@ -1,4 +1,4 @@
-#include "platform/vcl/graphics/PictureLimits.h"
+#include "platform/pictures/PictureLimits.h"
 
 #include "platform/base/SysUtils.h"
 

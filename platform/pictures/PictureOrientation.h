@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/pictures/PictureSampling.h"
 #include "platform/vcl/graphics/Bitmap.h"
-#include "platform/vcl/graphics/PictureSampling.h"
 
 // How a picture's stored pixels are turned to stand upright, as the EXIF orientation values 1 to 8 say: the
 // upright picture's pixel (x, y) is the stored pixel (x, y), or (y, x) when transposed, with the stored

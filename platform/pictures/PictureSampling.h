@@ -16,3 +16,8 @@ struct PictureSampling {
 
 // Given the picture's width and height, the sampling to paint it with; it may size the target first.
 using SamplingPlan = std::function<PictureSampling(int pictureWidth, int pictureHeight)>;
+
+// The picture fitted to a paint size, as every format is sampled for a thumbnail or its own size: at whole
+// steps of the source where the picture is at least as large as the paint size, its right and bottom
+// remainders unseen, and spread out by nearest neighbour where it is smaller.
+PictureSampling FittedSampling(int pictureWidth, int pictureHeight, int paintWidth, int paintHeight);

@@ -1,4 +1,4 @@
-#include "platform/vcl/graphics/RgbaRows.h"
+#include "platform/pictures/RgbaRows.h"
 
 namespace {
 

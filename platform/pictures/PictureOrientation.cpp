@@ -1,4 +1,4 @@
-#include "platform/vcl/graphics/PictureOrientation.h"
+#include "platform/pictures/PictureOrientation.h"
 
 #include <algorithm>
 #include <cstddef>

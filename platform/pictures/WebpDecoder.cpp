@@ -1,4 +1,4 @@
-#include "platform/vcl/graphics/WebpReader.h"
+#include "platform/pictures/WebpDecoder.h"
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "platform/base/OpenedFile.h"
+#include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/RgbaRows.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
-#include "platform/vcl/graphics/PictureLimits.h"
-#include "platform/vcl/graphics/RgbaRows.h"
 
 namespace {
 
@@ -105,9 +106,17 @@ void PaintFirstFrame(const AnsiString& fileName, const LargeBuffer& bytes, TBitm
                      static_cast<int>(info.canvas_height), target, plan, background);
 }
 
-}  // namespace
+// "RIFF", the chunk's size, "WEBP".
+bool IsWebpStart(std::span<const std::uint8_t> firstBytes)
+{
+    const auto text = [&](std::size_t at) {
+        return std::string_view(reinterpret_cast<const char*>(firstBytes.data()) + at, 4);
+    };
+    return firstBytes.size() >= 12 && text(0) == "RIFF" && text(8) == "WEBP";
+}
 
-void PaintWebpFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+// Raises every error.
+void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
     const LargeBuffer bytes = ReadWholeFile(fileName);
     WebPBitstreamFeatures features;
@@ -122,3 +131,7 @@ void PaintWebpFile(const AnsiString& fileName, TBitmap& target, const SamplingPl
     else
         PaintStill(fileName, bytes, target, plan, background);
 }
+
+}  // namespace
+
+const PictureDecoder WebpDecoder = {IsWebpStart, PaintCatching<PaintWebp>};

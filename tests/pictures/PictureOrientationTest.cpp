@@ -1,6 +1,6 @@
 // A turned picture is painted upright, pixel for pixel as the EXIF orientation values define the turn, through
 // any sampling: its own size, and a sampling that repeats rows and columns at an offset in a larger target.
-#include "platform/vcl/graphics/PictureOrientation.h"
+#include "platform/pictures/PictureOrientation.h"
 
 #include <gtest/gtest.h>
 

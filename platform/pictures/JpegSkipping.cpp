@@ -1,4 +1,4 @@
-#include "jpeg/JpegSkipping.h"
+#include "platform/pictures/JpegSkipping.h"
 
 bool SkippingKeepsRows(const jpeg_decompress_struct& info)
 {

@@ -1,4 +1,4 @@
-#include "platform/vcl/graphics/PngReadGuard.h"
+#include "platform/pictures/PngReadGuard.h"
 
 #include <string.h>
 

@@ -1,14 +1,16 @@
-#include "platform/vcl/graphics/PngReader.h"
+#include "platform/pictures/PngDecoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "platform/base/OpenedFile.h"
+#include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PngReadGuard.h"
+#include "platform/pictures/RgbaRows.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
-#include "platform/vcl/graphics/PictureLimits.h"
-#include "platform/vcl/graphics/PngReadGuard.h"
-#include "platform/vcl/graphics/RgbaRows.h"
 
 namespace {
 
@@ -41,9 +43,15 @@ private:
     png_infop info_ = nullptr;
 };
 
-}  // namespace
+constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-void PaintPngFile(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+bool IsPngStart(std::span<const std::uint8_t> firstBytes)
+{
+    return firstBytes.size() >= Signature.size() && std::equal(Signature.begin(), Signature.end(), firstBytes.begin());
+}
+
+// Raises every error.
+void PaintPng(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
     const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
     if (!file)
@@ -92,3 +100,7 @@ void PaintPngFile(const AnsiString& fileName, TBitmap& target, const SamplingPla
     }
     reading.Check(PngReadEnd(reading.Png(), reading.Info()));
 }
+
+}  // namespace
+
+const PictureDecoder PngDecoder = {IsPngStart, PaintCatching<PaintPng>};

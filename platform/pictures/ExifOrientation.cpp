@@ -1,4 +1,4 @@
-#include "jpeg/ExifOrientation.h"
+#include "platform/pictures/ExifOrientation.h"
 
 #include <libexif/exif-data.h>
 #include <libexif/exif-loader.h>

@@ -1,0 +1,52 @@
+#include "platform/pictures/PictureFormat.h"
+
+#include <array>
+#include <cstdio>
+
+#include "platform/base/AsciiCase.h"
+#include "platform/base/OpenedFile.h"
+#include "platform/pictures/JpegDecoder.h"
+#include "platform/pictures/PngDecoder.h"
+#include "platform/pictures/WebpDecoder.h"
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view ending)
+{
+    return name.size() >= ending.size() && SameIgnoringCase(name.substr(name.size() - ending.size()), ending);
+}
+
+const PictureDecoder& DecoderOfName(std::string_view name)
+{
+    if (EndsWithIgnoringCase(name, ".png"))
+        return PngDecoder;
+    if (EndsWithIgnoringCase(name, ".webp"))
+        return WebpDecoder;
+    return JpegDecoder;
+}
+
+}  // namespace
+
+const PictureDecoder& DecoderOfFile(const AnsiString& fileName)
+{
+    std::array<std::uint8_t, SniffedBytes> bytes{};
+    std::size_t count = 0;
+    if (const OpenedFile file{std::fopen(fileName.c_str(), "rb")})
+        count = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    const std::span<const std::uint8_t> firstBytes(bytes.data(), count);
+    for (const PictureDecoder* decoder : {&JpegDecoder, &PngDecoder, &WebpDecoder})
+        if (decoder->Sniff(firstBytes))
+            return *decoder;
+    return DecoderOfName(fileName);
+}
+
+PaintResult PaintPicture(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+{
+    return DecoderOfFile(fileName).Paint(fileName, target, plan, background);
+}
+
+bool IsPictureName(std::string_view name)
+{
+    return EndsWithIgnoringCase(name, ".jpg") || EndsWithIgnoringCase(name, ".jpeg") ||
+           &DecoderOfName(name) != &JpegDecoder;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/pictures/PictureDecoder.h"
+
+// WebP pictures through libwebp (lossy or lossless, with or without alpha; of an animation, its first frame
+// as the animation shows it), known by their RIFF header naming WEBP. Errors name libwebp's status.
+extern const PictureDecoder WebpDecoder;
