@@ -61,13 +61,18 @@ std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication() { RegistryNotice() = ShowMessage; }
+TApplication::TApplication()
+{
+    RegistryNotice() = ShowMessage;
+    InstallControlHost(this);
+}
 
-// The main form goes before the window it was shown in.
+// The main form goes before the window it was shown in, and its timers before the host they are taken from.
 TApplication::~TApplication()
 {
     mainForm_.reset();
     backend::SetProgramWindow(nullptr);
+    InstallControlHost(nullptr);
 }
 
 backend::Backend& TApplication::Backend() { return backend::ProgramWindow(); }
