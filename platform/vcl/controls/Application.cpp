@@ -8,7 +8,7 @@
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/MessageForm.h"
-#include "platform/vcl/registry/RegistryKey.h"
+#include "platform/vcl/registry/RegistryRoots.h"
 
 namespace {
 
