@@ -286,7 +286,7 @@ void TApplication::ShowMessageBox(const AnsiString& title, const AnsiString& tex
 {
     LogLine(logged.empty() ? text : logged + ": " + text);
     backend::Backend& window = Backend();
-    window.ShowMessageBox(title, text, kind);
+    window.RecordMessageBox(title, text, kind);
     TMessageForm box(title, text,
                      kind == backend::MessageKind::Error ? ClassicLook::MessageIcon::Error
                                                          : ClassicLook::MessageIcon::Information,
