@@ -54,8 +54,8 @@ void TBitmap::LoadFromStream(TStream* stream)
 {
     ReadBmp(*stream, [this](int width, int height) {
         SetSize(width, height);
-        return PixelView{Pixels(), width_, height_};
+        return View();
     });
 }
 
-void TBitmap::SaveToStream(TStream* stream) const { WriteBmp24(*stream, {Pixels(), width_, height_}); }
+void TBitmap::SaveToStream(TStream* stream) const { WriteBmp24(*stream, View()); }
