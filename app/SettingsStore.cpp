@@ -4,12 +4,12 @@
 
 #include "app/pulvane_c.h"
 #include "platform/vcl/controls/Application.h"
+#include "platform/vcl/registry/RegistryRoots.h"
 #include "platform/vcl/registry/StoredPath.h"
 
 namespace {
 
 constexpr const char* SettingsKey = "Software\\Morvik\\Pulvane\\";
-constexpr const char* RunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* AutoRunName = "pulvane";
 
 // A fresh accessor on the root, kept in the window's Registry field for as long as one operation works.
@@ -64,7 +64,7 @@ std::int32_t Tglowna::ReadSetting(const AnsiString& name)
 bool Tglowna::AutoRunExists()
 {
     const StoreAccess registry(Registry, HKEY_LOCAL_MACHINE);
-    return registry->OpenKey(RunKey, true) && registry->ValueExists(AutoRunName);
+    return registry->OpenKey(StartAtLoginKey, true) && registry->ValueExists(AutoRunName);
 }
 
 void Tglowna::WriteAutoRun(const AnsiString& path)
@@ -73,7 +73,7 @@ void Tglowna::WriteAutoRun(const AnsiString& path)
     const StoreAccess registry(Registry, HKEY_LOCAL_MACHINE);
     bool written = false;
     try {
-        registry->OpenKey(RunKey, true);
+        registry->OpenKey(StartAtLoginKey, true);
         // Raises when the key could not be opened.
         registry->WriteString(AutoRunName, data);
         written = registry->ValueExists(AutoRunName);
@@ -86,6 +86,7 @@ void Tglowna::WriteAutoRun(const AnsiString& path)
 void Tglowna::DeleteAutoRun()
 {
     const StoreAccess registry(Registry, HKEY_LOCAL_MACHINE);
-    if (registry->OpenKey(RunKey, true) && registry->ValueExists(AutoRunName) && !registry->DeleteValue(AutoRunName))
+    if (registry->OpenKey(StartAtLoginKey, true) && registry->ValueExists(AutoRunName) &&
+        !registry->DeleteValue(AutoRunName))
         ShowMessage("Error delete register value");
 }

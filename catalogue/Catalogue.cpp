@@ -74,7 +74,7 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
         }
     // Cleared at every start, the cache outdated or not, so that a killed update's temporary goes at the next.
     if (caching)
-        ClearLeftTemporaries(loading.CacheFolder);
+        RemoveLeftCacheTemporariesUnderFolderLock(loading.CacheFolder);
     std::optional<ThumbnailCacheUpdate> update;
     if (caching && kept.Outdated)
         update.emplace(cacheFile, place);

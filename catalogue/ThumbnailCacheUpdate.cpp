@@ -82,7 +82,7 @@ void ThumbnailCacheUpdate::Discard()
     replacement_.reset();
 }
 
-void ClearLeftTemporaries(const AnsiString& cacheFolder)
+void RemoveLeftCacheTemporariesUnderFolderLock(const AnsiString& cacheFolder)
 {
-    ClearLeftTemporaries(fs::path(cacheFolder), IsCacheFileName);
+    RemoveLeftTemporariesUnderFolderLock(fs::path(cacheFolder), IsCacheFileName);
 }

@@ -30,4 +30,4 @@ private:
 
 // Removes the temporaries that writers killed on the way left in the cache folder, whatever their age, when no
 // other copy of the program is writing there: only the temporaries of cache files, no other name.
-void ClearLeftTemporaries(const AnsiString& cacheFolder);
+void RemoveLeftCacheTemporariesUnderFolderLock(const AnsiString& cacheFolder);

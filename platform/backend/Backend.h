@@ -67,7 +67,7 @@ public:
     virtual void HideTooltip() = 0;
     // What a message box says, given before it opens; a window that keeps a record of the boxes (the headless
     // one) keeps it.
-    virtual void ShowMessageBox(const std::string& /*title*/, const std::string& /*text*/, MessageKind /*kind*/) {}
+    virtual void RecordMessageBox(const std::string& /*title*/, const std::string& /*text*/, MessageKind /*kind*/) {}
     // The modal message box: a second window of the program's own, of the frame's fixed size, centred over the main
     // window (over the work area where none is open), kept within the work area, in front of the main window and taking
     // the keyboard. It is enlarged by Scale() as the main window is. While it is open, WaitEvent gives its input with

@@ -88,7 +88,7 @@ void HeadlessBackend::HideTooltip()
         tooltips_.back().HiddenAtMs = Clock::NowMs();
 }
 
-void HeadlessBackend::ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind)
+void HeadlessBackend::RecordMessageBox(const std::string& title, const std::string& text, MessageKind kind)
 {
     messages_.push_back({title, text, kind});
 }

@@ -76,7 +76,7 @@ public:
     void ShowTooltip(int clientX, int clientY, Frame frame) override;
     void HideTooltip() override;
     // Keeps what the box says.
-    void ShowMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
+    void RecordMessageBox(const std::string& title, const std::string& text, MessageKind kind) override;
     void OpenBox(const std::string& title, Frame frame) override;
     void PresentBox(Frame frame) override;
     void CloseBox() override;

@@ -86,11 +86,11 @@ FileReplacement::FileReplacement(const AnsiString& fileName, ReplaceOptions opti
 
     const fs::path folder = FolderOf(fs::path(fileName));
     if (options.CallerHoldsLock) {
-        RemoveLeftTemporaries(fs::path(fileName));
+        RemoveLeftTemporariesUnderCallersLock(fs::path(fileName));
     } else if (FileDescriptor lock = OpenFolderLock(folder); lock.IsOpen()) {
         // Taken alone only to clear; the shared lock that follows keeps this temporary from another's clearing.
         if (Lock(lock, LOCK_EX | LOCK_NB))
-            RemoveLeftTemporaries(fs::path(fileName));
+            RemoveLeftTemporariesUnderCallersLock(fs::path(fileName));
         if (Lock(lock, LOCK_SH))
             folderLock_ = std::move(lock);
     }
@@ -159,13 +159,14 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view fileName)
            });
 }
 
-void RemoveLeftTemporaries(const fs::path& fileName)
+void RemoveLeftTemporariesUnderCallersLock(const fs::path& fileName)
 {
     const std::string target = fileName.filename().string();
     RemoveMatching(FolderOf(fileName), [&](std::string_view name) { return IsTemporaryNameOf(name, target); });
 }
 
-void ClearLeftTemporaries(const fs::path& folder, const std::function<bool(std::string_view fileName)>& isTarget)
+void RemoveLeftTemporariesUnderFolderLock(const fs::path& folder,
+                                          const std::function<bool(std::string_view fileName)>& isTarget)
 {
     const FileDescriptor lock = OpenFolderLock(folder);
     if (!lock.IsOpen() || !Lock(lock, LOCK_EX | LOCK_NB))

@@ -63,10 +63,10 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view fileName);
 // Removes the temporaries that replacements of the file left behind when they were killed, and no other
 // file. Only for a caller that knows no replacement of the file is under way, such as one holding a lock
 // that every writer of the file takes.
-void RemoveLeftTemporaries(const std::filesystem::path& fileName);
+void RemoveLeftTemporariesUnderCallersLock(const std::filesystem::path& fileName);
 
 // Removes from the folder the temporaries of every file whose bare name `isTarget` accepts, when no
 // replacement is under way in the folder (its lock is free); otherwise nothing. For a writer of many files
 // of one kind in a folder, whose left-overs of files not written again would stay.
-void ClearLeftTemporaries(const std::filesystem::path& folder,
-                          const std::function<bool(std::string_view fileName)>& isTarget);
+void RemoveLeftTemporariesUnderFolderLock(const std::filesystem::path& folder,
+                                          const std::function<bool(std::string_view fileName)>& isTarget);

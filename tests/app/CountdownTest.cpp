@@ -124,10 +124,10 @@ public:
         Note("frame");
         HeadlessBackend::Present(frame);
     }
-    void ShowMessageBox(const std::string& title, const std::string& text, backend::MessageKind kind) override
+    void RecordMessageBox(const std::string& title, const std::string& text, backend::MessageKind kind) override
     {
         Note(text);
-        HeadlessBackend::ShowMessageBox(title, text, kind);
+        HeadlessBackend::RecordMessageBox(title, text, kind);
     }
 
     std::vector<Moment> Moments;

@@ -133,8 +133,8 @@ TEST_F(HeadlessBackendTest, KeepsACopyOfTheLastFrame)
 TEST_F(HeadlessBackendTest, MessageBoxesAreKeptInOrderAndWriteNothing)
 {
     testing::internal::CaptureStderr();
-    headless.ShowMessageBox("Pulvane", "Nie można zapisać pliku.", MessageKind::Error);
-    headless.ShowMessageBox("Pulvane 1.1", "Zapisano", MessageKind::Information);
+    headless.RecordMessageBox("Pulvane", "Nie można zapisać pliku.", MessageKind::Error);
+    headless.RecordMessageBox("Pulvane 1.1", "Zapisano", MessageKind::Information);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the application writes the log, once";
 
     ASSERT_EQ(headless.Messages().size(), 2u);

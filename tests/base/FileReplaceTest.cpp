@@ -84,7 +84,7 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
     for (const std::string& name : users)
         folder_.Write(name, {2});
     folder_.Write(".tapeta.bmp.tmp-Ab3x9Z", {3});
-    RemoveLeftTemporaries(file_);
+    RemoveLeftTemporariesUnderCallersLock(file_);
     std::vector<std::string> expected = users;
     expected.push_back("tapeta.bmp");
     std::ranges::sort(expected);
@@ -94,7 +94,7 @@ TEST_F(FileReplace, TheTemporaryHasAHiddenNameOfItsOwnAndOnlySuchNamesAreCleared
     const fs::path before = fs::current_path();
     fs::current_path(folder_.Path());
     folder_.Write(".tapeta.bmp.tmp-Cd4y0W", {3});
-    RemoveLeftTemporaries("tapeta.bmp");
+    RemoveLeftTemporariesUnderCallersLock("tapeta.bmp");
     fs::current_path(before);
     EXPECT_EQ(folder_.FileNames(), expected);
 }

@@ -14,7 +14,7 @@ namespace {
 // inputs are errors, and the fuzzer's own report must stay readable.
 class QuietBackend : public backend::HeadlessBackend {
 public:
-    void ShowMessageBox(const std::string&, const std::string&, backend::MessageKind) override {}
+    void RecordMessageBox(const std::string&, const std::string&, backend::MessageKind) override {}
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ void WriteAutostart(const fs::path& folder, int version)
 void WriteThumbnailCache(const fs::path& folder, int version)
 {
     const fs::path cacheFile = folder / FileOf(Writer::ThumbnailCache).Target;
-    ClearLeftTemporaries(cacheFile.parent_path().string());
+    RemoveLeftCacheTemporariesUnderFolderLock(cacheFile.parent_path().string());
     ThumbnailCacheUpdate update(cacheFile.string(), "/home/ala/Obrazy");
     for (int i = 0; i < CachedPictures; ++i) {
         DecodedPicture picture{.Bitmap = std::make_unique<TBitmap>(), .Errors = {}};

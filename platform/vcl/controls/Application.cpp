@@ -8,7 +8,7 @@
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/Forms.h"
 #include "platform/vcl/controls/MessageForm.h"
-#include "platform/vcl/registry/RegistryKey.h"
+#include "platform/vcl/registry/RegistryRoots.h"
 
 namespace {
 
@@ -61,13 +61,18 @@ std::optional<TNavigationKey> NavigationKeyOf(backend::Key key)
 
 TApplication* const Application = &TheApplication;
 
-TApplication::TApplication() { RegistryNotice() = ShowMessage; }
+TApplication::TApplication()
+{
+    RegistryNotice() = ShowMessage;
+    InstallControlHost(this);
+}
 
-// The main form goes before the window it was shown in.
+// The main form goes before the window it was shown in, and its timers before the host they are taken from.
 TApplication::~TApplication()
 {
     mainForm_.reset();
     backend::SetProgramWindow(nullptr);
+    InstallControlHost(nullptr);
 }
 
 backend::Backend& TApplication::Backend() { return backend::ProgramWindow(); }
@@ -281,7 +286,7 @@ void TApplication::ShowMessageBox(const AnsiString& title, const AnsiString& tex
 {
     LogLine(logged.empty() ? text : logged + ": " + text);
     backend::Backend& window = Backend();
-    window.ShowMessageBox(title, text, kind);
+    window.RecordMessageBox(title, text, kind);
     TMessageForm box(title, text,
                      kind == backend::MessageKind::Error ? ClassicLook::MessageIcon::Error
                                                          : ClassicLook::MessageIcon::Information,

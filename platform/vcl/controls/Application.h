@@ -4,6 +4,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/base/SysUtils.h"
+#include "platform/vcl/controls/ControlHost.h"
 #include "platform/vcl/controls/HintTimer.h"
 #include "platform/vcl/controls/HintWindow.h"
 
@@ -12,7 +13,7 @@ class TTimer;
 
 // The program's one application object: it owns the main form and the window it is shown in, runs the
 // loop of input, painting and timers, and shows errors and messages in the window's message boxes.
-class TApplication {
+class TApplication : public ControlHost {
 public:
     TApplication();
     ~TApplication();
@@ -61,11 +62,11 @@ public:
     void SetBackend(std::unique_ptr<backend::Backend> backend);
 
     // Shows the pointer shape of the control under the pointer, at once, even in the middle of a handler.
-    void UpdateCursor();
+    void UpdateCursor() override;
 
     // Timers register themselves while they exist.
-    void AddTimer(TTimer* timer);
-    void RemoveTimer(TTimer* timer);
+    void AddTimer(TTimer* timer) override;
+    void RemoveTimer(TTimer* timer) override;
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);

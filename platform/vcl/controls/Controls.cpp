@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/vcl/controls/Application.h"
-#include "platform/vcl/controls/Forms.h"
+#include "platform/vcl/controls/ControlHost.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
-    if (TForm* form = ParentForm())
-        form->Dispatcher().Forget(this);
+    if (TTopWindow* window = TopWindow())
+        window->ControlGoing(this);
     SetParent(nullptr);
 }
 
@@ -47,7 +46,8 @@ void TControl::SetFont(const TFont& font) { Change(font_, font); }
 void TControl::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;
-    Application->UpdateCursor();
+    if (ControlHost* host = InstalledControlHost())
+        host->UpdateCursor();
 }
 
 bool TControl::Showing() const
@@ -76,18 +76,18 @@ TPoint TControl::FormOrigin() const
     return origin;
 }
 
-TForm* TControl::ParentForm() const
+TTopWindow* TControl::TopWindow() const
 {
     const TControl* top = this;
     while (top->parent_)
         top = top->parent_;
-    return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+    return dynamic_cast<TTopWindow*>(const_cast<TControl*>(top));
 }
 
 void TControl::Invalidate() const
 {
-    if (TForm* form = ParentForm())
-        form->MarkForPaint();
+    if (TTopWindow* window = TopWindow())
+        window->MarkForPaint();
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)

@@ -5,8 +5,8 @@
 #include "platform/base/Classes.h"
 #include "platform/vcl/graphics/Canvas.h"
 
+class TControl;
 class TWinControl;
-class TForm;
 
 enum TCursor { crDefault, crArrow, crHandPoint, crAppStart };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -19,6 +19,17 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 enum class TNavigationKey { Up, Down, PageUp, PageDown, Home, End };
+
+// The window at the top of a tree of controls (a form), which its controls tell that they must be painted
+// again and that one of them is going away.
+class TTopWindow {
+public:
+    virtual void MarkForPaint() = 0;
+    virtual void ControlGoing(const TControl* control) = 0;
+
+protected:
+    ~TTopWindow() = default;
+};
 
 // A visible element of a form. Its state is plain properties; a setter that changes something asks the form
 // to paint again. Positions are in the parent's client coordinates.
@@ -68,7 +79,6 @@ public:
     bool EnabledInTree() const;
     // The control's top-left corner in the form's client coordinates.
     TPoint FormOrigin() const;
-    TForm* ParentForm() const;
     // Asks the form to paint again.
     void Invalidate() const;
 
@@ -106,6 +116,9 @@ protected:
     }
 
 private:
+    // The form the control is in, through its parents, or null while it is in none.
+    TTopWindow* TopWindow() const;
+
     TWinControl* parent_ = nullptr;
     TRect bounds_;
     bool visible_ = true;

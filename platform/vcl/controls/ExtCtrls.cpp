@@ -1,17 +1,22 @@
 #include "platform/vcl/controls/ExtCtrls.h"
 
 #include "platform/base/Clock.h"
-#include "platform/vcl/controls/Application.h"
+#include "platform/vcl/controls/ControlHost.h"
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) { SetColor(clBtnFace); }
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner)
 {
-    Application->AddTimer(this);
+    if (ControlHost* host = InstalledControlHost())
+        host->AddTimer(this);
     Restart();
 }
 
-TTimer::~TTimer() { Application->RemoveTimer(this); }
+TTimer::~TTimer()
+{
+    if (ControlHost* host = InstalledControlHost())
+        host->RemoveTimer(this);
+}
 
 void TTimer::SetEnabled(bool enabled)
 {

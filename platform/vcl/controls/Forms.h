@@ -7,7 +7,7 @@
 
 // A window: its client area is the form's bounds, painted with every control on a back buffer that the
 // application presents. The program's forms derive from it and bind their handlers in their constructors.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public TTopWindow {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -30,7 +30,8 @@ public:
     // Paints whatever changed since the last call and returns the back buffer.
     const TBitmap& Render();
     bool NeedsPaint() const { return needsPaint_; }
-    void MarkForPaint() { needsPaint_ = true; }
+    void MarkForPaint() override { needsPaint_ = true; }
+    void ControlGoing(const TControl* control) override { dispatcher_.Forget(control); }
 
     TInputDispatcher& Dispatcher() { return dispatcher_; }
 

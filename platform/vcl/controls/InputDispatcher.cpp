@@ -1,7 +1,5 @@
 #include "platform/vcl/controls/InputDispatcher.h"
 
-#include "platform/vcl/controls/Forms.h"
-
 namespace {
 
 TShiftState ButtonState(TMouseButton button)
@@ -23,7 +21,7 @@ TControl* TInputDispatcher::InputTargetAt(int x, int y) const
     if (!form_.EnabledInTree())
         return nullptr;
     TControl* target = &form_;
-    for (auto* container = static_cast<TWinControl*>(&form_); container;) {
+    for (auto* container = &form_; container;) {
         const TPoint local = Local(container, x, y);
         TControl* child = container->ControlAt(local.X, local.Y);
         if (!child)

@@ -1,13 +1,11 @@
 #pragma once
 #include "platform/vcl/controls/Controls.h"
 
-class TForm;
-
 // Turns the window's raw input into the controls' events, in the framework's order. Points are in the
 // form's client coordinates.
 class TInputDispatcher {
 public:
-    explicit TInputDispatcher(TForm& form) : form_(form) {}
+    explicit TInputDispatcher(TWinControl& form) : form_(form) {}
 
     void MouseDown(TMouseButton button, int clicks, int x, int y);
     void MouseMove(int x, int y);
@@ -27,7 +25,7 @@ public:
 private:
     TControl* InputTargetAt(int x, int y) const;
 
-    TForm& form_;
+    TWinControl& form_;
     TControl* hovered_ = nullptr;
     TControl* captured_ = nullptr;
     TControl* focused_ = nullptr;

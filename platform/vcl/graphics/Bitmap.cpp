@@ -50,6 +50,12 @@ void TBitmap::Swap(TBitmap& other) noexcept
     pixels_.Swap(other.pixels_);
 }
 
-void TBitmap::LoadFromStream(TStream* stream) { ReadBmp(*stream, *this); }
+void TBitmap::LoadFromStream(TStream* stream)
+{
+    ReadBmp(*stream, [this](int width, int height) {
+        SetSize(width, height);
+        return View();
+    });
+}
 
-void TBitmap::SaveToStream(TStream* stream) const { WriteBmp24(*stream, *this); }
+void TBitmap::SaveToStream(TStream* stream) const { WriteBmp24(*stream, View()); }

@@ -4,12 +4,13 @@
 #include "platform/vcl/graphics/Color.h"
 #include "platform/vcl/graphics/Graphic.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
+#include "platform/vcl/graphics/PixelView.h"
 
 class TCanvas;
 
 // A picture in memory: rows of 0x00RRGGBB pixels, top row first. Growing a bitmap keeps what it held and
 // makes the new area white.
-class TBitmap : public TGraphic {
+class TBitmap : public TGraphic, public PixelSurface {
 public:
     TBitmap();
     ~TBitmap() override;
@@ -29,6 +30,8 @@ public:
     // The rows follow each other in memory with no gap.
     TPixel* ScanLine(int y) { return Pixels() + static_cast<std::size_t>(y) * width_; }
     const TPixel* ScanLine(int y) const { return Pixels() + static_cast<std::size_t>(y) * width_; }
+    PixelView View() override { return {Pixels(), width_, height_}; }
+    ConstPixelView View() const override { return {Pixels(), width_, height_}; }
 
     // Saves an uncompressed 24-bit BMP; loads uncompressed BMPs of 1, 4, 8, 24 and 32 bits per pixel.
     void LoadFromStream(TStream* stream) override;

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
 
 namespace {
@@ -176,7 +175,7 @@ std::array<std::uint8_t, BmpInfoHeaderSize> BmpInfoHeader(const BmpLayout& layou
     return bytes;
 }
 
-void ReadBmp(TStream& stream, TBitmap& bitmap)
+void ReadBmp(TStream& stream, const std::function<PixelView(int width, int height)>& target)
 {
     const LargeBuffer file = ReadToEnd(stream);
     const std::span<const std::uint8_t> bytes(file.Data(), file.Size());
@@ -187,18 +186,18 @@ void ReadBmp(TStream& stream, TBitmap& bitmap)
         rowBytes * static_cast<std::uint64_t>(height) > bytes.size() - info.PixelOffset)
         Invalid("the file ends inside its pixels");
 
-    bitmap.SetSize(static_cast<int>(info.Width), static_cast<int>(height));
+    const PixelView pixels = target(static_cast<int>(info.Width), static_cast<int>(height));
     const bool topDown = info.Height < 0;
     for (std::int64_t row = 0; row < height; ++row) {
         const std::uint8_t* source = bytes.data() + info.PixelOffset + static_cast<std::uint64_t>(row) * rowBytes;
         const auto y = static_cast<int>(topDown ? row : height - 1 - row);
-        DecodeRow(info, source, bitmap.ScanLine(y));
+        DecodeRow(info, source, pixels.Row(y));
     }
 }
 
-void WriteBmp24(TStream& stream, const TBitmap& bitmap)
+void WriteBmp24(TStream& stream, const ConstPixelView& pixels)
 {
-    const BmpLayout layout{bitmap.Width(), bitmap.Height()};
+    const BmpLayout layout{pixels.Width, pixels.Height};
     stream.WriteBuffer(BmpFileHeader(layout).data(), BmpFileHeaderSize);
     stream.WriteBuffer(BmpInfoHeader(layout).data(), BmpInfoHeaderSize);
 
@@ -211,7 +210,7 @@ void WriteBmp24(TStream& stream, const TBitmap& bitmap)
     for (int y = layout.Height - 1; y >= 0;) {
         std::size_t packed = 0;
         for (; packed < rowsPerWrite && y >= 0; ++packed, --y) {
-            const TPixel* source = bitmap.ScanLine(y);
+            const TPixel* source = pixels.Row(y);
             std::uint8_t* target = rows.data() + packed * rowBytes;
             for (int x = 0; x < layout.Width; ++x, target += 3) {
                 target[0] = static_cast<std::uint8_t>(source[x]);

@@ -4,9 +4,8 @@
 #include "platform/base/SysUtils.h"
 #include "platform/vcl/graphics/Color.h"
 #include "platform/vcl/graphics/Font.h"
+#include "platform/vcl/graphics/PixelView.h"
 #include "platform/vcl/graphics/Types.h"
-
-class TBitmap;
 
 enum TBrushStyle { bsSolid, bsClear };
 enum TPenStyle { psSolid, psClear };
@@ -26,10 +25,10 @@ struct TPen {
 // last - 1: target position i takes source position i * sourceSize div targetSize, as StretchDraw does.
 std::vector<int> StretchPositions(int sourceSize, int targetSize, int first, int last);
 
-// Draws on one bitmap, always clipped to it.
+// Draws on one surface (the pixels of the bitmap that owns the canvas), always clipped to it.
 class TCanvas {
 public:
-    explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+    explicit TCanvas(PixelSurface& surface) : surface_(surface) {}
 
     TFont Font;
     TBrush Brush;
@@ -45,14 +44,14 @@ public:
     void TextOut(int x, int y, const AnsiString& text);
     int TextWidth(const AnsiString& text) const;
     int TextHeight(const AnsiString& text) const;
-    // Copies the bitmap with its top-left corner at (x, y).
-    void Draw(int x, int y, const TBitmap* source);
-    // Copies the bitmap into the rectangle, each target pixel taking the nearest source pixel.
-    void StretchDraw(const TRect& rect, const TBitmap* source);
+    // Copies the source (a bitmap) with its top-left corner at (x, y).
+    void Draw(int x, int y, const PixelSurface* source);
+    // Copies the source into the rectangle, each target pixel taking the nearest source pixel.
+    void StretchDraw(const TRect& rect, const PixelSurface* source);
 
     TColor Pixels(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
 private:
-    TBitmap& bitmap_;
+    PixelSurface& surface_;
 };

@@ -16,7 +16,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/GlyphCache.h"
 
 namespace {
@@ -238,18 +237,18 @@ std::uint8_t Blend(unsigned foreground, unsigned background, unsigned coverage)
     return static_cast<std::uint8_t>((foreground * coverage + background * (255 - coverage) + 127) / 255);
 }
 
-// Lays the colour over the bitmap in the width x height rectangle whose top-left corner is at (left, top),
-// clipped to the bitmap, each pixel by coverage(column, row) within the rectangle, from 0 to 255.
+// Lays the colour over the pixels in the width x height rectangle whose top-left corner is at (left, top),
+// clipped to them, each pixel by coverage(column, row) within the rectangle, from 0 to 255.
 template <typename Coverage>
-void Composite(TBitmap& target, long long left, long long top, long long width, long long height, TPixel color,
+void Composite(const PixelView& target, long long left, long long top, long long width, long long height, TPixel color,
                Coverage coverage)
 {
     const long long firstRow = std::max(0LL, -top);
-    const long long lastRow = std::min<long long>(height, target.Height() - top);
+    const long long lastRow = std::min<long long>(height, target.Height - top);
     const long long firstColumn = std::max(0LL, -left);
-    const long long lastColumn = std::min<long long>(width, target.Width() - left);
+    const long long lastColumn = std::min<long long>(width, target.Width - left);
     for (long long row = firstRow; row < lastRow; ++row) {
-        TPixel* line = target.ScanLine(static_cast<int>(top + row));
+        TPixel* line = target.Row(static_cast<int>(top + row));
         for (long long column = firstColumn; column < lastColumn; ++column) {
             const unsigned amount = coverage(column, row);
             if (amount == 0)
@@ -275,9 +274,10 @@ TextExtent MeasureText(const TFont& font, std::string_view text)
     return {cappedWidth, Ascent(face) + Descent(face)};
 }
 
-void DrawText(TBitmap& bitmap, int x, int y, const TFont& font, std::string_view text)
+void DrawText(PixelSurface& surface, int x, int y, const TFont& font, std::string_view text)
 {
-    if (bitmap.Empty() || text.empty())
+    const PixelView pixels = surface.View();
+    if (pixels.Empty() || text.empty())
         return;
     FontEngine& engine = Engine();
     const std::lock_guard guard(engine.Lock());
@@ -285,12 +285,12 @@ void DrawText(TBitmap& bitmap, int x, int y, const TFont& font, std::string_view
     const TPixel color = ColorToPixel(font.Color);
     const long long baseline = static_cast<long long>(y) + Ascent(face);
     const long long width = LayOut(engine.Glyphs(), face, text, [&](long long pen, const Glyph& glyph) {
-        Composite(bitmap, x + pen + glyph.Left, baseline - glyph.Top, glyph.Width, glyph.Rows, color,
+        Composite(pixels, x + pen + glyph.Left, baseline - glyph.Top, glyph.Width, glyph.Rows, color,
                   [&](long long column, long long row) { return glyph.Coverage[row * glyph.Width + column]; });
     });
     if (font.Style & fsUnderline) {
         const UnderlineStroke underline = UnderlineOf(face);
-        Composite(bitmap, x, baseline + underline.Below, width, underline.Thickness, color,
+        Composite(pixels, x, baseline + underline.Below, width, underline.Thickness, color,
                   [](long long, long long) { return 255u; });
     }
 }

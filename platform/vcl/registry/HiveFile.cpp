@@ -109,7 +109,7 @@ std::optional<fs::path> HiveFile::Update(const std::function<void(RegistryHive&)
 {
     const FileDescriptor lock = LockFolder(path_);
     // Cleared at every save, a change or none, so that a killed save's temporary goes at the next one.
-    RemoveLeftTemporaries(path_);
+    RemoveLeftTemporariesUnderCallersLock(path_);
     RegistryHive hive;
     bool damaged = false;
     try {

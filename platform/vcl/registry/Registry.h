@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/base/Classes.h"
-#include "platform/vcl/registry/RegistryKey.h"
+#include "platform/vcl/registry/RegistryRoots.h"
 
 // The program's access to the store of settings: a root, one open key at a time, and its values read and
 // written by name. Failures to read or write a value raise ERegistryException.

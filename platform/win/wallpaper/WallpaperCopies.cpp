@@ -93,7 +93,7 @@ void RemoveCopiesExcept(const std::string& current)
     const fs::path folder = fs::path(current).parent_path();
     RemoveAll(folder, IsCopy, current);
     // What writes of copies killed midway left, cleared as every writer's left-overs are.
-    ClearLeftTemporaries(folder, IsCopyName);
+    RemoveLeftTemporariesUnderFolderLock(folder, IsCopyName);
     // A folder that cannot be told has no copies to clear.
     try {
         RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, {});

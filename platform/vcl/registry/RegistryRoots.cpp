@@ -1,4 +1,4 @@
-#include "platform/vcl/registry/RegistryKey.h"
+#include "platform/vcl/registry/RegistryRoots.h"
 
 #include "platform/base/AsciiCase.h"
 #include "platform/base/ProgramLog.h"
@@ -6,8 +6,6 @@
 #include "platform/vcl/registry/HiveFile.h"
 
 namespace {
-
-constexpr std::string_view RunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 // Changes the hive file; when the change had to move a file that holds no hive out of the way, the user
 // learns where it is kept, once, as the new file replaces it.
@@ -96,7 +94,7 @@ std::unique_ptr<RegistryKey> OpenRegistryKey(HKEY root, const AnsiString& path, 
     const std::string_view key = WithoutOuterBackslashes(path);
     if (root == HKEY_CURRENT_USER)
         return OpenHiveKey(key, create);
-    if (root == HKEY_LOCAL_MACHINE && SameIgnoringCase(key, RunKey))
+    if (root == HKEY_LOCAL_MACHINE && SameIgnoringCase(key, StartAtLoginKey))
         try {
             return AutostartFolder::Open(AutostartFolder::UserFolder(), create);
         } catch (const ERegistryException&) {
