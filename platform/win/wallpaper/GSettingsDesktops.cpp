@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 #include "platform/win/wallpaper/FileUri.h"
 
 namespace {
@@ -30,14 +30,14 @@ SetterOutcome Set(const std::string& schema, const std::string& key, const std::
 
 std::string Get(const std::string& schema, const std::string& key)
 {
-    const ToolResult result = RunTool({"gsettings", "get", schema, key});
+    const ProgramResult result = RunTool({"gsettings", "get", schema, key});
     const std::vector<std::string> lines = result.Lines();
     return result.Succeeded() && !lines.empty() ? lines.front() : std::string();
 }
 
 bool HasKey(const std::string& schema, const std::string& key)
 {
-    const ToolResult result = RunTool({"gsettings", "list-keys", schema});
+    const ProgramResult result = RunTool({"gsettings", "list-keys", schema});
     return result.Succeeded() && std::ranges::count(result.Lines(), key) != 0;
 }
 

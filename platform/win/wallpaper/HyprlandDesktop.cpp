@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ SetterOutcome Hyprpaper(const std::vector<std::string>& request)
 {
     std::vector<std::string> arguments = {"hyprctl", "hyprpaper"};
     arguments.insert(arguments.end(), request.begin(), request.end());
-    const ToolResult result = RunTool(arguments);
+    const ProgramResult result = RunTool(arguments);
     const std::vector<std::string> answer = result.Lines();
     if (result.Succeeded() && !answer.empty() && answer != std::vector<std::string>{"ok"})
         return SetterOutcome::RefusedBecause("hyprpaper answered: " + answer.front());

@@ -1,6 +1,6 @@
 #include "platform/win/wallpaper/DesktopSetters.h"
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 #include "platform/win/wallpaper/FileUri.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string PlasmaScript(const std::string& uri)
 SetterOutcome SetKdeWallpaper(const std::string& picture)
 {
     const std::vector<std::string> tool = {"plasma-apply-wallpaperimage", picture};
-    const ToolResult applied = RunTool(tool);
+    const ProgramResult applied = RunTool(tool);
     if (applied.Started)
         return SetterOutcome::Of(tool, applied);
     return RunSetterTool({"dbus-send", "--session", "--print-reply", "--dest=org.kde.plasmashell", "/PlasmaShell",

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 SetterOutcome SetterOutcome::SetBy(std::string tool, std::string done)
 {
@@ -22,7 +22,7 @@ SetterOutcome SetterOutcome::RefusedBecause(std::string reason)
     return outcome;
 }
 
-SetterOutcome SetterOutcome::Of(const std::vector<std::string>& arguments, const ToolResult& run)
+SetterOutcome SetterOutcome::Of(const std::vector<std::string>& arguments, const ProgramResult& run)
 {
     SetterOutcome outcome;
     outcome.Tool = arguments.empty() ? std::string() : arguments.front();

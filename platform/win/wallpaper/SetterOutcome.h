@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-struct ToolResult;
+struct ProgramResult;
 
 // What came of handing a wallpaper to a desktop: set, or refused by a tool (its exit status and the first
 // line of its error output), or refused before any tool could say (`Reason`), or a tool that was not found,
@@ -24,7 +24,7 @@ struct SetterOutcome {
     // Refused before any tool was asked, for the reason given.
     static SetterOutcome RefusedBecause(std::string reason);
     // What the run of the tool `arguments[0]` came to: set by it when it succeeded, else why not.
-    static SetterOutcome Of(const std::vector<std::string>& arguments, const ToolResult& run);
+    static SetterOutcome Of(const std::vector<std::string>& arguments, const ProgramResult& run);
 
     // For the log: "by TOOL" and what was done when set, else why it was refused.
     std::string Describe() const;

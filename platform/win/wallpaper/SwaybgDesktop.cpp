@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/base/FileReplace.h"
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ SetterOutcome SetSwaybgWallpaper(const std::string& picture)
     const std::vector<std::string> command = {Tool, "-i", picture, "-m", "fill"};
     const pid_t process = StartLastingTool(command);
     if (process < 0) {
-        ToolResult notStarted;
+        ProgramResult notStarted;
         notStarted.StartError = errno;
         return SetterOutcome::Of(command, notStarted);
     }

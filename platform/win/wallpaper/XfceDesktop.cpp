@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 #include "platform/win/wallpaper/X11Layout.h"
 
 namespace {
@@ -75,7 +75,7 @@ std::string Done(std::size_t set, std::size_t made, const std::vector<std::strin
 SetterOutcome SetXfceWallpaper(const std::string& picture)
 {
     const std::vector<std::string> listCommand = {"xfconf-query", "-c", Channel, "-l"};
-    const ToolResult listing = RunTool(listCommand);
+    const ProgramResult listing = RunTool(listCommand);
     // An empty channel is listed with a failure status; a channel that cannot be reached fails below.
     if (!listing.Started || listing.TimedOut)
         return SetterOutcome::Of(listCommand, listing);

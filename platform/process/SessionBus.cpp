@@ -1,4 +1,4 @@
-#include "platform/win/SessionBus.h"
+#include "platform/process/SessionBus.h"
 
 #include <sys/stat.h>
 
