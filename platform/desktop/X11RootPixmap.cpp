@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/X11Connection.h"
 #include "platform/backend/X11Pixmap.h"
 #include "platform/backend/X11Property.h"
 #include "platform/desktop/MonitorFill.h"
@@ -17,10 +18,6 @@ namespace {
 
 // The X protocol gives a pixmap's sides 16 bits, and servers take at most this much.
 constexpr int LargestSide = 32767;
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
 
 // Xlib hands protocol errors to one handler for the whole process, and its default one ends the process.
 // While this lives, errors are only noted, so that a refused request makes our call fail instead.
@@ -96,7 +93,7 @@ bool SetRootWindowPixmap(const TBitmap& picture)
     if (picture.Empty() || picture.Width() > LargestSide || picture.Height() > LargestSide)
         return false;
     ErrorTrap errors;
-    const std::unique_ptr<Display, DisplayCloser> connection(XOpenDisplay(nullptr));
+    const backend::X11Connection connection(XOpenDisplay(nullptr));
     if (!connection)
         return false;
     Display* display = connection.get();

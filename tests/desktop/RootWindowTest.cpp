@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/X11Connection.h"
 #include "platform/desktop/MonitorFill.h"
 #include "tests/desktop/TestPictures.h"
 #include "tests/desktop/WallpaperSession.h"
@@ -19,11 +20,6 @@
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using Connection = std::unique_ptr<Display, DisplayCloser>;
 
 // A bare X11 session of the test's own on Xvfb, which keeps what clients retain after they leave.
 class RootWindow : public WallpaperSession {
@@ -60,12 +56,12 @@ protected:
         return number == std::string::npos ? None : std::stoul(output.substr(number + 12), nullptr, 16);
     }
 
-    Connection Connect() const { return Connection(XOpenDisplay(display_->Name().c_str())); }
+    backend::X11Connection Connect() const { return backend::X11Connection(XOpenDisplay(display_->Name().c_str())); }
 
     // The size of `pixmap`, asked of the server by a client of our own; none when there is no such pixmap.
     std::optional<std::pair<unsigned, unsigned>> PixmapSize(Pixmap pixmap) const
     {
-        const Connection connection = Connect();
+        const backend::X11Connection connection = Connect();
         if (!connection)
             return std::nullopt;
         const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -133,7 +129,7 @@ TEST_P(EarlierRootPixmap, IsFreedOnlyWhenBothPropertiesNameIt)
     // The other program keeps its resources after it leaves, as a setter does.
     Pixmap theirs = None;
     {
-        const Connection other = Connect();
+        const backend::X11Connection other = Connect();
         ASSERT_TRUE(other);
         const Window root = DefaultRootWindow(other.get());
         theirs = XCreatePixmap(other.get(), root, 4, 4, DefaultDepth(other.get(), DefaultScreen(other.get())));
