@@ -34,6 +34,6 @@ struct Launched {
 Launched Launch(const std::vector<std::string>& arguments, const SpawnActions& actions = {},
                 const LaunchOptions& options = {});
 
-// The path of a program named without a slash in the folders of `path` (a PATH's value), in order: the first
-// file of that name that we may run, or that is there at all with `mode` F_OK; empty where there is none.
+// The path of a program named without a slash in the folders of `path` (a PATH's value), in their order: the
+// first file of that name that access(2) grants `mode` (X_OK: that we may run); empty where there is none.
 std::string FindOnPath(const std::string& program, std::string_view path, int mode);

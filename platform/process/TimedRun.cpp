@@ -79,9 +79,11 @@ ProgramResult RunWithTimeLimit(const std::vector<std::string>& arguments, SpawnA
     }
     result.Started = true;
     result.TimedOut = !AwaitExit(launched.Process, options.TimeLimit);
-    // Not reaped yet, the process keeps its id and its group's until the wait below.
-    if (result.TimedOut && (options.Launch.Group == ProcessGroup::Ours || kill(-launched.Process, SIGKILL) != 0))
-        kill(launched.Process, SIGKILL);
+    if (result.TimedOut) {
+        // Not reaped yet, the process keeps its id, and its group's, until the wait below.
+        const bool leadsGroup = options.Launch.Group != ProcessGroup::Ours;
+        kill(leadsGroup ? -launched.Process : launched.Process, SIGKILL);
+    }
     int status = 0;
     while (waitpid(launched.Process, &status, 0) < 0 && errno == EINTR) {}
     if (!result.TimedOut && WIFEXITED(status))
