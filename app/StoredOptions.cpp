@@ -3,8 +3,8 @@
 #include "app/OptionControls.h"
 #include "app/pulvane_c.h"
 #include "platform/base/ProgramLog.h"
+#include "platform/desktop/DesktopSession.h"
 #include "platform/win/ModuleFileName.h"
-#include "platform/win/wallpaper/DesktopSession.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/pulvane_c.h"
+#include "platform/process/SessionBus.h"
 #include "platform/vcl/controls/Application.h"
-#include "platform/win/SessionBus.h"
 
 #include <iostream>
 

@@ -10,8 +10,8 @@
 #include "bench/Stopwatch.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/desktop/WallpaperCopies.h"
 #include "platform/vcl/controls/Application.h"
-#include "platform/win/wallpaper/WallpaperCopies.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/backend/X11Connection.h"
 #include "platform/base/Trimmed.h"
 
 namespace backend {
@@ -45,10 +46,6 @@ std::optional<int> ScaleOfDpi(std::string_view text)
     return static_cast<int>(scale);
 }
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
 struct DatabaseDestroyer {
     void operator()(XrmDatabase database) const { XrmDestroyDatabase(database); }
 };
@@ -56,7 +53,7 @@ struct DatabaseDestroyer {
 // Xft.dpi as the display's RESOURCE_MANAGER holds it (what xrdb loaded), or empty.
 std::string XftDpi()
 {
-    const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    const X11Connection display(XOpenDisplay(nullptr));
     if (!display)
         return {};
     const char* resources = XResourceManagerString(display.get());

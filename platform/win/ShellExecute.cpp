@@ -1,6 +1,6 @@
 #include "platform/win/ShellExecute.h"
 
-#include "platform/win/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 std::intptr_t ShellExecuteA(HANDLE, const char*, const char* file, const char*, const char*, int)
 {

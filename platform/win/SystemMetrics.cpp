@@ -1,13 +1,12 @@
 #include "platform/win/SystemMetrics.h"
 
-#include "platform/backend/Backend.h"
+#include "platform/desktop/ScreenSize.h"
 
 int GetSystemMetrics(int index)
 {
-    const backend::ScreenSize screen = backend::ProgramWindow().Screen();
     switch (index) {
-    case SM_CXSCREEN: return screen.Width;
-    case SM_CYSCREEN: return screen.Height;
+    case SM_CXSCREEN: return PrimaryScreenSize().Width;
+    case SM_CYSCREEN: return PrimaryScreenSize().Height;
     default: return 0;
     }
 }

@@ -6,8 +6,8 @@ constexpr unsigned SPI_SETDESKWALLPAPER = 20;
 constexpr unsigned SPIF_UPDATEINIFILE = 1;
 
 // With SPI_SETDESKWALLPAPER, makes the BMP file `file`, a name resolved against the current folder, the
-// wallpaper of the desktop the user runs, through that desktop's own mechanism (SetDesktopWallpaper).
-// Returns whether the desktop took it; every other action is refused with false. `param` means nothing
-// here, as on the original platform. The desktops keep their wallpaper in the user's own settings and
-// announce the change themselves, so the flags ask for nothing more.
+// wallpaper of the desktop the user runs (SetDesktopWallpaper), and returns whether the desktop took it; every
+// other action is refused with false. As a system call it raises no error: what went wrong is in the log.
+// `param` means nothing here, as on the original platform. The desktops keep their wallpaper in the user's
+// own settings and announce the change themselves, so the flags ask for nothing more.
 bool SystemParametersInfoA(unsigned action, unsigned param, const AnsiString& file, unsigned flags);

@@ -1,38 +1,15 @@
 #pragma once
-#include <spawn.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-// The one way tests start programs and wait for them.
+#include "platform/process/SpawnActions.h"
+#include "platform/process/TimedRun.h"
 
-// The files a program gets when it starts, set up in the new process before the program runs; undone when
-// this goes.
-class SpawnActions {
-public:
-    SpawnActions();
-    ~SpawnActions();
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-
-    SpawnActions& Open(int descriptor, const std::string& path, int flags, mode_t mode = 0600);
-    // Makes `to` a copy of `from`.
-    SpawnActions& Copy(int from, int to);
-    SpawnActions& Close(int descriptor);
-    // Standard output and standard error to the file, made afresh.
-    SpawnActions& OutputTo(const std::string& path);
-    // Standard output and standard error to nowhere.
-    SpawnActions& Quiet();
-    // The folder the program starts in; a program named with a slash is taken relative to it.
-    SpawnActions& InFolder(const std::string& folder);
-
-    const posix_spawn_file_actions_t* Get() const { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-};
+// The one way tests start programs and wait for them, over the program's own launcher (platform/process).
 
 struct StartOptions {
     // Changes to the test's environment: "NAME=value" sets a variable, a bare "NAME" removes it. A program
@@ -66,13 +43,11 @@ int Stop(pid_t process);
 // Ends a process at once (SIGKILL) and collects it.
 void Kill(pid_t process);
 
-struct ProgramResult {
-    int ExitCode = -1;  // -1 when it could not start or did not exit by itself
-    std::string Output;
-};
-
-// Runs a program to its end and collects its standard output.
-ProgramResult RunProgram(const std::vector<std::string>& arguments);
+// Runs a program to its end and collects its standard output (ProgramResult's Output); its standard error is
+// the test's. A program still running after the time limit is killed, and the run says so on standard error
+// and in the result (TimedOut, ExitCode -1), so that the test that ran it fails instead of holding the others.
+ProgramResult RunProgram(const std::vector<std::string>& arguments,
+                         std::chrono::milliseconds timeLimit = std::chrono::seconds(60));
 
 // Whether a program of that name can be run from PATH, or at that path when the name has a slash.
 bool CanRun(const std::string& program);

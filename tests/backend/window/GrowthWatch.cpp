@@ -7,11 +7,9 @@
 #include <memory>
 #include <utility>
 
-namespace {
+#include "platform/backend/X11Connection.h"
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
+namespace {
 
 struct ImageDestroyer {
     void operator()(XImage* image) const { XDestroyImage(image); }
@@ -43,7 +41,7 @@ GrowthWatch::Seen GrowthWatch::Stop()
 
 void GrowthWatch::Watch(const std::string& display, unsigned long window, int grownHeight, Point rowStart)
 {
-    const std::unique_ptr<Display, DisplayCloser> connection(XOpenDisplay(display.c_str()));
+    const backend::X11Connection connection(XOpenDisplay(display.c_str()));
     if (!connection)
         return;
     Display* x = connection.get();

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/desktop/SetterOutcome.h"
+
+// Each desktop's own way of taking a wallpaper, handed the absolute path of a PNG file it can read. Each
+// returns what came of it.
+SetterOutcome SetGnomeWallpaper(const std::string& picture);
+SetterOutcome SetCinnamonWallpaper(const std::string& picture);
+SetterOutcome SetMateWallpaper(const std::string& picture);
+SetterOutcome SetXfceWallpaper(const std::string& picture);
+SetterOutcome SetKdeWallpaper(const std::string& picture);
+SetterOutcome SetLxqtWallpaper(const std::string& picture);
+SetterOutcome SetLxdeWallpaper(const std::string& picture);
+SetterOutcome SetSwayWallpaper(const std::string& picture);
+SetterOutcome SetHyprlandWallpaper(const std::string& picture);
+// Any other compositor of the wlroots family: swaybg, kept running after the program ends.
+SetterOutcome SetSwaybgWallpaper(const std::string& picture);

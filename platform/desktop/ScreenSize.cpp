@@ -1,0 +1,3 @@
+#include "platform/desktop/ScreenSize.h"
+
+backend::ScreenSize PrimaryScreenSize() { return backend::ProgramWindow().Screen(); }

@@ -1,0 +1,102 @@
+#include "platform/desktop/WallpaperCopies.h"
+
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/base/FileReplace.h"
+#include "platform/base/SysUtils.h"
+#include "platform/base/UserFolders.h"
+#include "platform/vcl/graphics/PngWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name no user gives a file, so that clearing old copies never takes one of the user's: the prefix, the
+// moment of writing in nanoseconds as sixteen hexadecimal digits, the suffix.
+constexpr std::string_view CopyPrefix = "wallpaper-";
+constexpr std::size_t StampDigits = 16;
+constexpr std::string_view CopySuffix = ".png";
+
+// What older versions named their copies in the cache folder: the prefix, six letters of mkstemps, ".png".
+constexpr std::string_view CachedCopyPrefix = ".wallpaper-copy-";
+constexpr std::size_t CachedCopyLetters = 6;
+
+bool HasShape(const std::string& name, std::string_view prefix, std::size_t middle, bool hexadecimal)
+{
+    if (name.size() != prefix.size() + middle + CopySuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(CopySuffix))
+        return false;
+    const std::string_view letters = std::string_view(name).substr(prefix.size(), middle);
+    return !hexadecimal || letters.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsCopy(const fs::path& file) { return HasShape(file.filename().string(), CopyPrefix, StampDigits, true); }
+
+bool IsCopyName(std::string_view name) { return HasShape(std::string(name), CopyPrefix, StampDigits, true); }
+
+bool IsCachedCopy(const fs::path& file)
+{
+    return HasShape(file.filename().string(), CachedCopyPrefix, CachedCopyLetters, false);
+}
+
+std::uint64_t NanosecondsNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+// A copy's name that no file of the folder has: the moment now, or a later one where a copy of that moment
+// is there (a clock set back, two changes within its resolution).
+fs::path FreshName(const fs::path& folder)
+{
+    for (std::uint64_t stamp = NanosecondsNow();; ++stamp) {
+        char digits[StampDigits + 1];
+        std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(stamp));
+        const fs::path name = folder / (std::string(CopyPrefix) + digits + std::string(CopySuffix));
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(name, error)))
+            return name;
+    }
+}
+
+void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const fs::path& kept)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (isCopy(entry.path()) && entry.path() != kept)
+            fs::remove(entry.path(), error);
+}
+
+}  // namespace
+
+std::string WriteFreshCopy(const TBitmap& picture)
+{
+    const fs::path folder = UserDataHome() / "pulvane";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw Exception("Cannot create " + folder.string() + ": " + error.message());
+    const std::string path = FreshName(folder).string();
+    ReplaceFile(path, [&](TFileStream& file) { WriteQuickPng(picture, file); });
+    return path;
+}
+
+void RemoveCopiesExcept(const std::string& current)
+{
+    const fs::path folder = fs::path(current).parent_path();
+    RemoveAll(folder, IsCopy, current);
+    // What writes of copies killed midway left, cleared as every writer's left-overs are.
+    RemoveLeftTemporariesUnderFolderLock(folder, IsCopyName);
+    // A folder that cannot be told has no copies to clear.
+    try {
+        RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, {});
+    } catch (const Exception&) {
+    }
+}

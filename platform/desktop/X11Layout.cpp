@@ -1,0 +1,37 @@
+#include "platform/desktop/X11Layout.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+#include "platform/backend/X11Connection.h"
+#include "platform/backend/X11Property.h"
+#include "platform/desktop/X11Monitors.h"
+
+namespace {
+
+std::optional<int> WorkspaceCount(Display* display, Window root)
+{
+    const Atom property = XInternAtom(display, "_NET_NUMBER_OF_DESKTOPS", True);
+    if (property == None)
+        return std::nullopt;
+    const std::vector<long> count = backend::PropertyItems(display, root, property, XA_CARDINAL, 1);
+    if (count.size() != 1 || count.front() <= 0)
+        return std::nullopt;
+    return static_cast<int>(count.front());
+}
+
+}  // namespace
+
+X11Layout ReadX11Layout()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        return {};
+    const backend::X11Connection display(XOpenDisplay(name));
+    if (!display)
+        return {};
+    const Window root = DefaultRootWindow(display.get());
+    return {ReadMonitorNames(display.get(), root), WorkspaceCount(display.get(), root)};
+}
