@@ -17,7 +17,7 @@
 #include "tests/support/WaitFor.h"
 
 // Xlib's macros last, after every header that could meet them.
-#include <X11/Xlib.h>
+#include "platform/backend/X11Connection.h"
 #include <X11/extensions/Xfixes.h>
 
 namespace {
@@ -33,13 +33,9 @@ struct PointerShape {
     bool operator==(const PointerShape&) const = default;
 };
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
 PointerShape CurrentPointerShape()
 {
-    const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    const backend::X11Connection display(XOpenDisplay(nullptr));
     int eventBase = 0;
     int errorBase = 0;
     if (!display || !XFixesQueryExtension(display.get(), &eventBase, &errorBase))

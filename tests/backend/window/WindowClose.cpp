@@ -1,10 +1,11 @@
 #include "tests/backend/window/WindowClose.h"
 
-#include <X11/Xlib.h>
+#include "platform/backend/X11Connection.h"
 
 bool AskToClose(const std::string& window)
 {
-    Display* const display = XOpenDisplay(nullptr);
+    const backend::X11Connection connection(XOpenDisplay(nullptr));
+    Display* const display = connection.get();
     if (display == nullptr)
         return false;
     XEvent message{};
@@ -15,6 +16,6 @@ bool AskToClose(const std::string& window)
     message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, message.xclient.window, False, NoEventMask, &message);
-    XCloseDisplay(display);
+    XFlush(display);
     return true;
 }
