@@ -4,6 +4,34 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/WaitFor.h"
 
+namespace {
+
+// Asks Openbox to show the desktop until it says it does: a request that comes before it has set its desktops
+// up is one it drops.
+bool SwitchToDesktop(int desktop)
+{
+    const std::string shown = " = " + std::to_string(desktop) + "\n";
+    return WaitFor(
+        [&] {
+            RunProgram({"xdotool", "set_desktop", std::to_string(desktop)});
+            return RunProgram({"xprop", "-root", "_NET_CURRENT_DESKTOP"}).Output.ends_with(shown);
+        },
+        30);
+}
+
+// The first key that a test sends makes the X server switch to the keyboard of the test's input (XTEST) and
+// tell every client of the new keymap. Openbox then lets go of its key bindings and takes them again; a key
+// that arrives meanwhile (the Alt+F4 that a slow Openbox has not bound again yet) passes it by. So a key that
+// changes nothing is sent first, and then requests that Openbox handles only after the keymap's news: once
+// it has switched to another desktop and back, its bindings stand.
+bool HandOverTheKeyboard()
+{
+    RunProgram({"xdotool", "key", "shift"});
+    return SwitchToDesktop(1) && SwitchToDesktop(0);
+}
+
+}  // namespace
+
 WindowManager::WindowManager()
 {
     SpawnActions quiet;
@@ -16,7 +44,8 @@ WindowManager::WindowManager()
                        return RunProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).Output.find("window id") !=
                               std::string::npos;
                    },
-                   10);
+                   10) &&
+               HandOverTheKeyboard();
 }
 
 WindowManager::~WindowManager()

@@ -11,7 +11,7 @@ public:
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
-    // Whether it came up and announced itself on the root window.
+    // Whether it came up, announced itself on the root window and has bound its keys to the test's keyboard.
     bool Running() const { return running_; }
 
 private:
