@@ -72,9 +72,12 @@ protected:
         for (const auto& file : fs::directory_iterator(folder_.Path()))
             if (file.path().extension() == ".jpg" && file.path().filename() != picture)
                 fs::remove(file.path());
+        fs::copy_file(std::string(PULVANE_SAMPLES) + "/" + picture, folder_.PathOf(picture),
+                      fs::copy_options::skip_existing);
     }
 
-    // Starts the program as the session's user, with a home of its own, on the pictures of its folder.
+    // Starts the program as the session's user, with a home of its own, on the pictures of its folder; its
+    // thumbnails' cache goes under that home.
     pid_t Start() const
     {
         session_->HandOver(folder_.Path());
