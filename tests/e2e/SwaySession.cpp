@@ -178,22 +178,34 @@ PngPixels SwaySession::Shoot() const
     return ReadPng(shot);
 }
 
-std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
+std::string SwaySession::AskTree(const std::vector<std::string>& query) const
 {
     const std::string tree = folder_.PathOf("tree.json");
     std::ofstream(tree) << Run({"swaymsg", "-t", "get_tree"}).Output;
-    std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
-                                         ".. | objects | select(.name? == $title) | \"\\(.type) "
-                                         "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
-                                         "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\"",
-                                         tree})
-                                 .Output);
+    std::vector<std::string> command = {"jq", "-r"};
+    command.insert(command.end(), query.begin(), query.end());
+    command.push_back(tree);
+    return RunProgram(command).Output;
+}
+
+std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
+{
+    std::istringstream found(AskTree({"--arg", "title", title,
+                                      ".. | objects | select(.name? == $title) | \"\\(.type) "
+                                      "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
+                                      "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\""}));
     Window window;
     std::string focused;
     if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height >> focused))
         return std::nullopt;
     window.Focused = focused == "true";
     return window;
+}
+
+bool SwaySession::ShowsNoWindow() const
+{
+    // Only a client's window has a shell (xdg_shell, xwayland); outputs and workspaces have none.
+    return AskTree({"[.. | objects | select(.shell? != null)] | length"}) == "0\n";
 }
 
 void SwaySession::ClickAt(int x, int y, int clicks) const

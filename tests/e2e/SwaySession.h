@@ -46,6 +46,8 @@ public:
     };
     // The window with that title; nothing while there is none.
     std::optional<Window> FindWindow(const std::string& title) const;
+    // Whether sway holds no window of any client, as before a program starts.
+    bool ShowsNoWindow() const;
     // Clicks the left button at a point of the output, twice for a double click.
     void ClickAt(int x, int y, int clicks = 1) const;
     // Turns the pointer's wheel at a point of the output by the steps (positive ones towards the user);
@@ -58,6 +60,8 @@ private:
     // Starts the tool that holds a pointer and a keyboard on the seat, which a headless compositor has not
     // got, so that clicks reach the windows and a window gets the keyboard focus.
     void GiveTheSeatItsInput();
+    // What jq prints for the query (its options and filter) over sway's tree of outputs and windows.
+    std::string AskTree(const std::vector<std::string>& query) const;
     // The environment changes that put a program into the session.
     std::vector<std::string> SessionVariables() const;
     // The command run as the session's user with the session's variables.

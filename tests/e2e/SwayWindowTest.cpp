@@ -64,9 +64,12 @@ protected:
         if (!session_)
             session_ = std::make_unique<SwaySession>(screenWidth, screenHeight);
         ASSERT_EQ(session_->Problem(), "");
+        // The program of the case before has ended, but sway may not yet have taken its windows away, and one
+        // of them would pass for this case's.
+        ASSERT_TRUE(WaitFor([&] { return session_->ShowsNoWindow(); }, 30)) << "the windows of the case before stayed";
     }
 
-    // Leaves only the picture of that name in the folder.
+    // Leaves only the sample picture of that name in the folder, brought back when an earlier call took it.
     void KeepOnly(const std::string& picture) const
     {
         for (const auto& file : fs::directory_iterator(folder_.Path()))
