@@ -86,8 +86,9 @@ protected:
         session_->HandOver(folder_.Path());
         // In the sanitizer build leaks are not looked for here: Mesa's software driver, which SDL's renderer
         // loads and unloads, leaves allocations whose frames name no module, so no suppression can match them.
-        return session_->Start(Program(), folder_.Path(),
-                               {"HOME=" + folder_.Path(), "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+        return session_->Start(
+            Program(), folder_.Path(),
+            {"HOME=" + folder_.Path(), "XDG_CACHE_HOME", "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
     }
 
     std::optional<SwaySession::Window> WaitForWindow(const std::string& title = "Pulvane 1.1") const
@@ -114,11 +115,26 @@ protected:
         return WaitFor(shows, 30) ? window : std::nullopt;
     }
 
-    // Clicks the grid until the countdown's bar, at (7, 194) and 34 x 17, is gone, which shows that the
-    // countdown stopped; whether it went. A click may come before the window takes it while the compositor still
-    // maps it, or while the program is busy; the clicks are far enough apart not to make a double click.
-    bool StopCountdown(const SwaySession::Window& window) const
+    // Whether the catalogue comes to be complete, which is when its cache file is renamed into place.
+    bool WaitForCatalogue() const
     {
+        const auto cached = [&] {
+            std::error_code absent;
+            for (const auto& file : fs::directory_iterator(folder_.PathOf(".cache/pulvane"), absent))
+                if (file.path().extension() == ".thumbnails")
+                    return true;
+            return false;
+        };
+        return WaitFor(cached, 60);
+    }
+
+    // Clicks the grid once it takes clicks and waits until the countdown's bar, at (7, 194) and 34 x 17, is
+    // gone, which shows that the countdown stopped; what did not come when it did not. The grid takes no click
+    // while the catalogue loads (the program is busy then), and the countdown starts only once it is complete.
+    testing::AssertionResult StopCountdown(const SwaySession::Window& window) const
+    {
+        if (!WaitForCatalogue())
+            return testing::AssertionFailure() << "the catalogue was never complete";
         TBitmap face;
         face.SetSize(34, 17);
         for (int y = 0; y < face.Height(); ++y)
@@ -127,12 +143,10 @@ protected:
         const auto gone = [&] {
             return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0;
         };
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            session_->ClickAt(window.Left + Spots().Grid.X, window.Top + Spots().Grid.Y);
-            if (WaitFor(gone, 2))
-                return true;
-        }
-        return false;
+        session_->ClickAt(window.Left + Spots().Grid.X, window.Top + Spots().Grid.Y);
+        if (!WaitFor(gone, 30))
+            return testing::AssertionFailure() << "the countdown's bar stayed after a click on the grid";
+        return testing::AssertionSuccess();
     }
 
     static std::unique_ptr<SwaySession> session_;
@@ -176,7 +190,7 @@ TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
     const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
 
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    ASSERT_TRUE(StopCountdown(*window));
     session_->ClickAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
@@ -189,20 +203,13 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the first thumbnail";
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
-    // The grid takes the wheel once the catalogue is complete, which is when its cache is written.
-    const auto cached = [&] {
-        std::error_code absent;
-        for (const auto& file : fs::directory_iterator(folder_.PathOf(".cache/pulvane"), absent))
-            if (file.path().extension() == ".thumbnails")
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(WaitFor(cached, 60)) << "the catalogue was never complete";
-
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2));
+    ASSERT_TRUE(StopCountdown(*window));
+    // The grid takes the wheel, as it takes clicks, once the catalogue is complete, which StopCountdown saw.
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2))
+        << "sway did not take two steps of the wheel";
     EXPECT_TRUE(WaitForFirstCell(2)) << "two steps towards the user";
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, -1));
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, -1))
+        << "sway did not take a step back of the wheel";
     EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
 }
 
@@ -255,7 +262,7 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlShowsItsTipBelowItUntilItLeave
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    ASSERT_TRUE(StopCountdown(*window));
     ASSERT_TRUE(WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")) && window->Focused; }, 30))
         << "the window never got the focus";
 
