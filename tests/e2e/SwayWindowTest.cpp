@@ -162,8 +162,9 @@ TEST_F(SwayWindow, FloatsAtItsSizeAndLeftAloneChangesTheWallpaperEveryTime)
         KeepOnly(picture);
         RunningProgram program(Start());
 
-        const std::optional<SwaySession::Window> window = WaitForWindow();
-        ASSERT_TRUE(window) << "no window";
+        // Sway knows the window's kind and size for sure once the window has drawn its first frame.
+        const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
+        ASSERT_TRUE(window) << "no window showing the picture";
         EXPECT_EQ(window->Kind, "floating_con") << "the window is tiled";
         EXPECT_EQ(window->Width, 115);
         EXPECT_EQ(window->Height, 216);
