@@ -322,25 +322,20 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
     };
     ASSERT_TRUE(WaitFor(drawn, 30)) << far << " pixels of the box differ from its drawing";
     EXPECT_EQ(std::pair(box->Width, box->Height), std::pair(form.Width(), form.Height()));
-    const std::optional<SwaySession::Window> window = session_->FindWindow("Pulvane 1.1");
+    const std::optional<SwaySession::Window> window = WaitForWindow();
     ASSERT_TRUE(window) << "no main window";
     EXPECT_TRUE(box->Left < window->Left + window->Width && window->Left < box->Left + box->Width &&
                 box->Top < window->Top + window->Height && window->Top < box->Top + box->Height)
         << "the box is not over the window";
 
     if (GetParam().ByButton) {
-        // Its one button, "OK", sits at the bottom in the middle. As on the window, a click that comes too
-        // early goes nowhere, so it is given again until the box goes.
-        const auto gone = [&] { return !(box = session_->FindWindow(title)); };
-        std::string clicked;
-        for (int attempt = 0; attempt < 10 && !gone(); ++attempt) {
-            const int x = box->Left + form.OK->Left() + form.OK->Width() / 2;
-            const int y = box->Top + form.OK->Top() + form.OK->Height() / 2;
-            clicked += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            session_->ClickAt(x, y);
-            WaitFor(gone, 3);
-        }
-        EXPECT_TRUE(gone()) << "the box stayed, clicked at" << clicked;
+        // Its one button, "OK", sits at the bottom in the middle; the box takes the click once it has drawn
+        // itself where sway placed it, which it has.
+        const int x = box->Left + form.OK->Left() + form.OK->Width() / 2;
+        const int y = box->Top + form.OK->Top() + form.OK->Height() / 2;
+        session_->ClickAt(x, y);
+        EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 30))
+            << "the box stayed, clicked at (" << x << ", " << y << ")";
         // The program goes on: the countdown runs and the one good picture becomes the wallpaper.
         const int status = program.WaitForExit(60);
         ASSERT_NE(status, -1) << "still running a minute after the box closed";
