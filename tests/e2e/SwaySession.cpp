@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* sessionUser = "pulvane-session";
 
+// What the input tool says: "ready", then a line for each scroll the compositor has taken.
+constexpr const char* inputToolSays = "input.txt";
+
 // How long the pointer rests before sway hides it, and with it leaves the window under it: long enough for a
 // window to see a pointer at rest and its tip (which shows after half a second and goes two and a half seconds
 // later), short enough for screenshots without it.
@@ -107,7 +110,7 @@ SwaySession::~SwaySession()
 
 void SwaySession::GiveTheSeatItsInput()
 {
-    const std::string said = folder_.PathOf("input.txt");
+    const std::string said = folder_.PathOf(inputToolSays);
     int commands[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands) != 0) {
         problem_ = "no socket for the input tool's commands";
@@ -178,22 +181,34 @@ PngPixels SwaySession::Shoot() const
     return ReadPng(shot);
 }
 
-std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
+std::string SwaySession::AskTree(const std::vector<std::string>& query) const
 {
     const std::string tree = folder_.PathOf("tree.json");
     std::ofstream(tree) << Run({"swaymsg", "-t", "get_tree"}).Output;
-    std::istringstream found(RunProgram({"jq", "-r", "--arg", "title", title,
-                                         ".. | objects | select(.name? == $title) | \"\\(.type) "
-                                         "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
-                                         "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\"",
-                                         tree})
-                                 .Output);
+    std::vector<std::string> command = {"jq", "-r"};
+    command.insert(command.end(), query.begin(), query.end());
+    command.push_back(tree);
+    return RunProgram(command).Output;
+}
+
+std::optional<SwaySession::Window> SwaySession::FindWindow(const std::string& title) const
+{
+    std::istringstream found(AskTree({"--arg", "title", title,
+                                      ".. | objects | select(.name? == $title) | \"\\(.type) "
+                                      "\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) "
+                                      "\\(.window_rect.width) \\(.window_rect.height) \\(.focused)\""}));
     Window window;
     std::string focused;
     if (!(found >> window.Kind >> window.Left >> window.Top >> window.Width >> window.Height >> focused))
         return std::nullopt;
     window.Focused = focused == "true";
     return window;
+}
+
+bool SwaySession::ShowsNoWindow() const
+{
+    // Only a client's window has a shell (xdg_shell, xwayland); outputs and workspaces have none.
+    return AskTree({"[.. | objects | select(.shell? != null)] | length"}) == "0\n";
 }
 
 void SwaySession::ClickAt(int x, int y, int clicks) const
@@ -205,11 +220,21 @@ void SwaySession::ClickAt(int x, int y, int clicks) const
     Run({"swaymsg", commands});
 }
 
-bool SwaySession::ScrollAt(int x, int y, int steps) const
+bool SwaySession::ScrollAt(int x, int y, int steps)
 {
     PointAt(x, y);
     const std::string command = "scroll " + std::to_string(steps) + "\n";
-    return send(inputCommands_, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size());
+    if (send(inputCommands_, command.data(), command.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(command.size()))
+        return false;
+    ++scrolls_;
+    const auto taken = [&] {
+        const std::string said = FileText(folder_.PathOf(inputToolSays));
+        int lines = 0;
+        for (std::size_t at = 0; (at = said.find("scrolled", at)) != std::string::npos; ++at)
+            ++lines;
+        return lines >= scrolls_;
+    };
+    return WaitFor(taken, 30);
 }
 
 void SwaySession::PointAt(int x, int y) const

@@ -46,11 +46,13 @@ public:
     };
     // The window with that title; nothing while there is none.
     std::optional<Window> FindWindow(const std::string& title) const;
+    // Whether sway holds no window of any client, as before a program starts.
+    bool ShowsNoWindow() const;
     // Clicks the left button at a point of the output, twice for a double click.
     void ClickAt(int x, int y, int clicks = 1) const;
     // Turns the pointer's wheel at a point of the output by the steps (positive ones towards the user);
-    // whether the seat's pointer took them.
-    bool ScrollAt(int x, int y, int steps) const;
+    // whether the compositor took them from the seat's pointer, and so sent them to the window under it.
+    bool ScrollAt(int x, int y, int steps);
     // Moves the pointer to a point of the output.
     void PointAt(int x, int y) const;
 
@@ -58,6 +60,8 @@ private:
     // Starts the tool that holds a pointer and a keyboard on the seat, which a headless compositor has not
     // got, so that clicks reach the windows and a window gets the keyboard focus.
     void GiveTheSeatItsInput();
+    // What jq prints for the query (its options and filter) over sway's tree of outputs and windows.
+    std::string AskTree(const std::vector<std::string>& query) const;
     // The environment changes that put a program into the session.
     std::vector<std::string> SessionVariables() const;
     // The command run as the session's user with the session's variables.
@@ -72,6 +76,7 @@ private:
     pid_t compositor_ = -1;
     pid_t input_ = -1;        // the tool that gives the seat its pointer and keyboard
     int inputCommands_ = -1;  // where that tool reads what to do with its pointer
+    int scrolls_ = 0;         // the scrolls sent to it, each of which it confirms once the compositor has it
     std::string waylandDisplay_;
     std::string swaySocket_;
 };

@@ -64,24 +64,31 @@ protected:
         if (!session_)
             session_ = std::make_unique<SwaySession>(screenWidth, screenHeight);
         ASSERT_EQ(session_->Problem(), "");
+        // The program of the case before has ended, but sway may not yet have taken its windows away, and one
+        // of them would pass for this case's.
+        ASSERT_TRUE(WaitFor([&] { return session_->ShowsNoWindow(); }, 30)) << "the windows of the case before stayed";
     }
 
-    // Leaves only the picture of that name in the folder.
+    // Leaves only the sample picture of that name in the folder, brought back when an earlier call took it.
     void KeepOnly(const std::string& picture) const
     {
         for (const auto& file : fs::directory_iterator(folder_.Path()))
             if (file.path().extension() == ".jpg" && file.path().filename() != picture)
                 fs::remove(file.path());
+        fs::copy_file(std::string(PULVANE_SAMPLES) + "/" + picture, folder_.PathOf(picture),
+                      fs::copy_options::skip_existing);
     }
 
-    // Starts the program as the session's user, with a home of its own, on the pictures of its folder.
+    // Starts the program as the session's user, with a home of its own, on the pictures of its folder; its
+    // thumbnails' cache goes under that home.
     pid_t Start() const
     {
         session_->HandOver(folder_.Path());
         // In the sanitizer build leaks are not looked for here: Mesa's software driver, which SDL's renderer
         // loads and unloads, leaves allocations whose frames name no module, so no suppression can match them.
-        return session_->Start(Program(), folder_.Path(),
-                               {"HOME=" + folder_.Path(), "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+        return session_->Start(
+            Program(), folder_.Path(),
+            {"HOME=" + folder_.Path(), "XDG_CACHE_HOME", "DISPLAY", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
     }
 
     std::optional<SwaySession::Window> WaitForWindow(const std::string& title = "Pulvane 1.1") const
@@ -108,11 +115,26 @@ protected:
         return WaitFor(shows, 30) ? window : std::nullopt;
     }
 
-    // Clicks the grid until the countdown's bar, at (7, 194) and 34 x 17, is gone, which shows that the
-    // countdown stopped; whether it went. A click may come before the window takes it while the compositor still
-    // maps it, or while the program is busy; the clicks are far enough apart not to make a double click.
-    bool StopCountdown(const SwaySession::Window& window) const
+    // Whether the catalogue comes to be complete, which is when its cache file is renamed into place.
+    bool WaitForCatalogue() const
     {
+        const auto cached = [&] {
+            std::error_code absent;
+            for (const auto& file : fs::directory_iterator(folder_.PathOf(".cache/pulvane"), absent))
+                if (file.path().extension() == ".thumbnails")
+                    return true;
+            return false;
+        };
+        return WaitFor(cached, 60);
+    }
+
+    // Clicks the grid once it takes clicks and waits until the countdown's bar, at (7, 194) and 34 x 17, is
+    // gone, which shows that the countdown stopped; what did not come when it did not. The grid takes no click
+    // while the catalogue loads (the program is busy then), and the countdown starts only once it is complete.
+    testing::AssertionResult StopCountdown(const SwaySession::Window& window) const
+    {
+        if (!WaitForCatalogue())
+            return testing::AssertionFailure() << "the catalogue was never complete";
         TBitmap face;
         face.SetSize(34, 17);
         for (int y = 0; y < face.Height(); ++y)
@@ -121,12 +143,10 @@ protected:
         const auto gone = [&] {
             return PixelsFarFrom(session_->Shoot(), window.Left + 7, window.Top + 194, face) == 0;
         };
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            session_->ClickAt(window.Left + Spots().Grid.X, window.Top + Spots().Grid.Y);
-            if (WaitFor(gone, 2))
-                return true;
-        }
-        return false;
+        session_->ClickAt(window.Left + Spots().Grid.X, window.Top + Spots().Grid.Y);
+        if (!WaitFor(gone, 30))
+            return testing::AssertionFailure() << "the countdown's bar stayed after a click on the grid";
+        return testing::AssertionSuccess();
     }
 
     static std::unique_ptr<SwaySession> session_;
@@ -142,8 +162,9 @@ TEST_F(SwayWindow, FloatsAtItsSizeAndLeftAloneChangesTheWallpaperEveryTime)
         KeepOnly(picture);
         RunningProgram program(Start());
 
-        const std::optional<SwaySession::Window> window = WaitForWindow();
-        ASSERT_TRUE(window) << "no window";
+        // Sway knows the window's kind and size for sure once the window has drawn its first frame.
+        const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
+        ASSERT_TRUE(window) << "no window showing the picture";
         EXPECT_EQ(window->Kind, "floating_con") << "the window is tiled";
         EXPECT_EQ(window->Width, 115);
         EXPECT_EQ(window->Height, 216);
@@ -170,7 +191,7 @@ TEST_F(SwayWindow, AClickKeepsTheWindowOpenAndADoubleClickChangesTheWallpaper)
     const std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
 
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    ASSERT_TRUE(StopCountdown(*window));
     session_->ClickAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2);
     EXPECT_TRUE(WaitFor([&] { return fs::exists(folder_.PathOf("tapeta.bmp")); }, 30)) << "no wallpaper";
     // The countdown would have ended the program four seconds after it started.
@@ -183,20 +204,13 @@ TEST_F(SwayWindow, WheelOverTheGridScrollsItARowAStep)
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the first thumbnail";
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
-    // The grid takes the wheel once the catalogue is complete, which is when its cache is written.
-    const auto cached = [&] {
-        std::error_code absent;
-        for (const auto& file : fs::directory_iterator(folder_.PathOf(".cache/pulvane"), absent))
-            if (file.path().extension() == ".thumbnails")
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(WaitFor(cached, 60)) << "the catalogue was never complete";
-
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2));
+    ASSERT_TRUE(StopCountdown(*window));
+    // The grid takes the wheel, as it takes clicks, once the catalogue is complete, which StopCountdown saw.
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, 2))
+        << "sway did not take two steps of the wheel";
     EXPECT_TRUE(WaitForFirstCell(2)) << "two steps towards the user";
-    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, -1));
+    ASSERT_TRUE(session_->ScrollAt(window->Left + Spots().Grid.X, window->Top + Spots().Grid.Y, -1))
+        << "sway did not take a step back of the wheel";
     EXPECT_TRUE(WaitForFirstCell(1)) << "one step back";
 }
 
@@ -249,7 +263,7 @@ TEST_F(SwayWindow, APointerRestingOnAHintedControlShowsItsTipBelowItUntilItLeave
     RunningProgram program(Start());
     std::optional<SwaySession::Window> window = WaitForFirstCell(0);
     ASSERT_TRUE(window) << "the first cell never showed the thumbnail";
-    ASSERT_TRUE(StopCountdown(*window)) << "the countdown's bar stayed";
+    ASSERT_TRUE(StopCountdown(*window));
     ASSERT_TRUE(WaitFor([&] { return (window = session_->FindWindow("Pulvane 1.1")) && window->Focused; }, 30))
         << "the window never got the focus";
 
@@ -308,25 +322,20 @@ TEST_P(SwayMessageBox, ShowsOverTheWindowUntilItsButtonOrTheSessionEndsIt)
     };
     ASSERT_TRUE(WaitFor(drawn, 30)) << far << " pixels of the box differ from its drawing";
     EXPECT_EQ(std::pair(box->Width, box->Height), std::pair(form.Width(), form.Height()));
-    const std::optional<SwaySession::Window> window = session_->FindWindow("Pulvane 1.1");
+    const std::optional<SwaySession::Window> window = WaitForWindow();
     ASSERT_TRUE(window) << "no main window";
     EXPECT_TRUE(box->Left < window->Left + window->Width && window->Left < box->Left + box->Width &&
                 box->Top < window->Top + window->Height && window->Top < box->Top + box->Height)
         << "the box is not over the window";
 
     if (GetParam().ByButton) {
-        // Its one button, "OK", sits at the bottom in the middle. As on the window, a click that comes too
-        // early goes nowhere, so it is given again until the box goes.
-        const auto gone = [&] { return !(box = session_->FindWindow(title)); };
-        std::string clicked;
-        for (int attempt = 0; attempt < 10 && !gone(); ++attempt) {
-            const int x = box->Left + form.OK->Left() + form.OK->Width() / 2;
-            const int y = box->Top + form.OK->Top() + form.OK->Height() / 2;
-            clicked += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            session_->ClickAt(x, y);
-            WaitFor(gone, 3);
-        }
-        EXPECT_TRUE(gone()) << "the box stayed, clicked at" << clicked;
+        // Its one button, "OK", sits at the bottom in the middle; the box takes the click once it has drawn
+        // itself where sway placed it, which it has.
+        const int x = box->Left + form.OK->Left() + form.OK->Width() / 2;
+        const int y = box->Top + form.OK->Top() + form.OK->Height() / 2;
+        session_->ClickAt(x, y);
+        EXPECT_TRUE(WaitFor([&] { return !session_->FindWindow(title); }, 30))
+            << "the box stayed, clicked at (" << x << ", " << y << ")";
         // The program goes on: the countdown runs and the one good picture becomes the wallpaper.
         const int status = program.WaitForExit(60);
         ASSERT_NE(status, -1) << "still running a minute after the box closed";

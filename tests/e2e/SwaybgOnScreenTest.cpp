@@ -73,6 +73,7 @@ protected:
         pid_t own = -1;
         ASSERT_TRUE(WaitFor([&] { return (own = SessionsOwnSwaybg()) > 0; }, 30)) << "sway started no background";
         kill(own, SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return SessionsOwnSwaybg() < 0; }, 30)) << "sway's own background stayed";
     }
 
     // The swaybg that the session's sway started (double-forked, so known by the session's runtime folder
@@ -128,7 +129,11 @@ TEST_F(SwaybgOnScreen, ShowsEachNewWallpaperAfterTheProgramEndsWithOneSwaybgAtAT
     for (const char* sample : {"sunset-hills.jpg", "night-sky.jpg"}) {
         const auto wallpaper = ChangeWallpaperTo(sample);
         EXPECT_TRUE(ShowsOnScreen(*wallpaper)) << "after the change to " << sample;
-        EXPECT_EQ(ProcessesNaming(folder_.Path()), 1) << "after the change to " << sample;
+        // The program ends the swaybg of the change before once the new one draws; the old one takes a
+        // moment to go.
+        int running = 0;
+        EXPECT_TRUE(WaitFor([&] { return (running = ProcessesNaming(folder_.Path())) == 1; }, 30))
+            << running << " swaybgs show the folder's copies after the change to " << sample;
     }
 }
 

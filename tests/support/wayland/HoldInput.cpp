@@ -3,7 +3,8 @@
 // test sends through the compositor's own commands (swaymsg seat - cursor) reach no one; nor do they ever get
 // the keyboard focus, which a window needs before it may open a popup such as a tooltip. Prints "ready" once
 // both exist. Then each line "scroll N" on standard input turns the pointer's wheel by N steps where the
-// pointer is (positive steps towards the user), as a mouse's wheel does.
+// pointer is (positive steps towards the user), as a mouse's wheel does, and prints "scrolled N" once the
+// compositor has taken the steps, and so sent them on to the window under the pointer.
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -67,8 +68,8 @@ bool GiveKeymap(zwp_virtual_keyboard_v1* keyboard)
 // One step of a wheel, in the units of the pointer's axis (as libinput reports a mouse's).
 constexpr int stepLength = 15;
 
-// Turns the wheel by the steps of each whole "scroll N" line that has come.
-void Scroll(zwlr_virtual_pointer_v1* pointer, std::string& lines)
+// Turns the wheel by the steps of each whole "scroll N" line that has come; false when the compositor has gone.
+bool Scroll(wl_display* display, zwlr_virtual_pointer_v1* pointer, std::string& lines)
 {
     for (std::size_t end; (end = lines.find('\n')) != std::string::npos; lines.erase(0, end + 1)) {
         const std::string line = lines.substr(0, end);
@@ -78,7 +79,12 @@ void Scroll(zwlr_virtual_pointer_v1* pointer, std::string& lines)
         zwlr_virtual_pointer_v1_axis_source(pointer, 0);  // a wheel
         zwlr_virtual_pointer_v1_axis_discrete(pointer, 0, 0, wl_fixed_from_int(steps * stepLength), steps);
         zwlr_virtual_pointer_v1_frame(pointer);
+        if (wl_display_roundtrip(display) == -1)
+            return false;
+        std::printf("scrolled %d\n", steps);
+        std::fflush(stdout);
     }
+    return true;
 }
 
 }  // namespace
@@ -120,8 +126,8 @@ int main()
             const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
             if (got <= 0)
                 watched[1].fd = -1;
-            else
-                Scroll(pointer, lines.append(buffer, static_cast<std::size_t>(got)));
+            else if (!Scroll(display, pointer, lines.append(buffer, static_cast<std::size_t>(got))))
+                break;
         }
     }
     return 0;
