@@ -29,6 +29,8 @@ Xfce, Cinnamon, MATE, LXQt, LXDE and sway, and of a bare X11 window manager.
 A click keeps the window open to choose the picture, set the options and
 have the program start at login.")
 
+# dpkg-shlibdeps finds libheif1, librsvg2-2 and libjxl0.7 among them; Debian 12's libheif1 depends itself on the
+# decoders of HEIC and AVIF (libde265-0, libdav1d6, libaom3), which it links rather than loads as plugins.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What a desktop needs besides the libraries: SDL's window decorations on Wayland (GNOME's shell draws none),
 # the pictures folder of the desktop (xdg-user-dir, for the pulvane command), the link label's web browser

@@ -46,18 +46,28 @@ PictureSampling StretchedSampling(const TBitmap& wallpaper, int width, int heigh
                                               : std::int64_t{width} * screenHeight - std::int64_t{screenWidth} * height;
         const std::int64_t overhang = excess / side;
         const int cut = static_cast<int>((excess + side) / (2 * side));
+        const double scale = widthFits ? double(screenWidth) / width : double(screenHeight) / height;
         if (overhang > 1 && widthFits)
-            return {{0, 0},
-                    StretchPositions(width, screenWidth, cut, cut + screenHeight),
-                    StretchPositions(width, screenWidth, 0, screenWidth)};
+            return {.Origin = {0, 0},
+                    .Rows = StretchPositions(width, screenWidth, cut, cut + screenHeight),
+                    .Columns = StretchPositions(width, screenWidth, 0, screenWidth),
+                    .ScaleX = scale,
+                    .ScaleY = scale,
+                    .Cut = {0, cut}};
         if (overhang > 1)
-            return {{0, 0},
-                    StretchPositions(height, screenHeight, 0, screenHeight),
-                    StretchPositions(height, screenHeight, cut, cut + screenWidth)};
+            return {.Origin = {0, 0},
+                    .Rows = StretchPositions(height, screenHeight, 0, screenHeight),
+                    .Columns = StretchPositions(height, screenHeight, cut, cut + screenWidth),
+                    .ScaleX = scale,
+                    .ScaleY = scale,
+                    .Cut = {cut, 0}};
     }
-    return {{0, 0},
-            StretchPositions(height, screenHeight, 0, screenHeight),
-            StretchPositions(width, screenWidth, 0, screenWidth)};
+    return {.Origin = {0, 0},
+            .Rows = StretchPositions(height, screenHeight, 0, screenHeight),
+            .Columns = StretchPositions(width, screenWidth, 0, screenWidth),
+            .ScaleX = width > 0 ? double(screenWidth) / width : 1.0,
+            .ScaleY = height > 0 ? double(screenHeight) / height : 1.0,
+            .Cut = {0, 0}};
 }
 
 // The picture at its own size in the middle: the part of it that lies on the wallpaper.
@@ -71,9 +81,12 @@ PictureSampling CentredSampling(const TBitmap& wallpaper, int width, int height)
     };
     const int left = CentredLeft(wallpaper, width);
     const int top = CentredTop(wallpaper, height);
-    return {{std::max(left, 0), std::max(top, 0)},
-            visible(top, height, wallpaper.Height()),
-            visible(left, width, wallpaper.Width())};
+    return {.Origin = {std::max(left, 0), std::max(top, 0)},
+            .Rows = visible(top, height, wallpaper.Height()),
+            .Columns = visible(left, width, wallpaper.Width()),
+            .ScaleX = 1.0,
+            .ScaleY = 1.0,
+            .Cut = {std::max(-left, 0), std::max(-top, 0)}};
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, dou
 {
     const bool fitted = targetWidth > 0 && targetHeight > 0;
     auto bitmap = std::make_unique<TBitmap>();
+    DecodedPicture decoded;
+    // A fitted picture has its size before it is read: a drawing without a size of its own is drawn at it. A
+    // size no bitmap can have is refused as the decode would refuse it.
+    try {
+        if (fitted)
+            bitmap->SetSize(WholePixels(targetWidth), WholePixels(targetHeight));
+    } catch (const Exception& error) {
+        decoded.Errors.push_back(error);
+        return decoded;
+    }
     const SamplingPlan plan = [&](int width, int height) {
         const int paintWidth = fitted ? WholePixels(targetWidth) : width;
         const int paintHeight = fitted ? WholePixels(targetHeight) : height;
@@ -41,7 +51,6 @@ DecodedPicture DecodePicture(const AnsiString& fileName, double targetWidth, dou
         return paintWidth > 0 && paintHeight > 0 ? FittedSampling(width, height, paintWidth, paintHeight)
                                                  : PictureSampling{};
     };
-    DecodedPicture decoded;
     if (PaintKeepingErrors(fileName, *bitmap, plan, decoded.Errors))
         decoded.Bitmap = std::move(bitmap);
     return decoded;

@@ -37,5 +37,6 @@ struct PictureDecoder {
     PaintResult (*Paint)(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background);
 };
 
-// How many first bytes of a file are enough for every decoder's Sniff.
-constexpr std::size_t SniffedBytes = 12;
+// How many first bytes of a file are enough for every decoder's Sniff: an SVG document's text may start with
+// a line or two of white space.
+constexpr std::size_t SniffedBytes = 256;

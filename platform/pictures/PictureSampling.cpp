@@ -22,9 +22,17 @@ std::vector<int> FittedPositions(int sourceSize, int paintSize)
     return positions;
 }
 
+// The factor that brings `sourceSize` to `paintSize`; 1 for a picture of no size.
+double Scale(int sourceSize, int paintSize) { return sourceSize > 0 ? double(paintSize) / sourceSize : 1.0; }
+
 }  // namespace
 
 PictureSampling FittedSampling(int pictureWidth, int pictureHeight, int paintWidth, int paintHeight)
 {
-    return {{0, 0}, FittedPositions(pictureHeight, paintHeight), FittedPositions(pictureWidth, paintWidth)};
+    return {.Origin = {0, 0},
+            .Rows = FittedPositions(pictureHeight, paintHeight),
+            .Columns = FittedPositions(pictureWidth, paintWidth),
+            .ScaleX = Scale(pictureWidth, paintWidth),
+            .ScaleY = Scale(pictureHeight, paintHeight),
+            .Cut = {0, 0}};
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/base/OpenedFile.h"
+#include "platform/pictures/ExifOrientation.h"
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureOrientation.h"
 #include "platform/pictures/PngReadGuard.h"
 #include "platform/pictures/RgbaRows.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
@@ -50,14 +52,20 @@ bool IsPngStart(std::span<const std::uint8_t> firstBytes)
     return firstBytes.size() >= Signature.size() && std::equal(Signature.begin(), Signature.end(), firstBytes.begin());
 }
 
-// Raises every error.
-void PaintPng(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+// The orientation of the eXIf chunk read with the header (libpng keeps one that follows the picture's data
+// only at the end, too late to turn the picture).
+PictureOrientation PngOrientation(const PngReading& reading)
 {
-    const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
-    if (!file)
-        throw Exception(Format("PNG file %s could not be opened", fileName.c_str()));
-    const PngReading reading(file.get());
-    reading.Check(PngReadInfo(reading.Png(), reading.Info()));
+    png_uint_32 size = 0;
+    png_bytep exif = nullptr;
+    if (!png_get_eXIf_1(reading.Png(), reading.Info(), &size, &exif) || !exif)
+        return {};
+    return ExifBlockOrientation({exif, size});
+}
+
+// Paints the picture, its header read, as stored into the target through the plan; raises every error.
+void PaintStored(const PngReading& reading, TBitmap& target, const SamplingPlan& plan, TColor background)
+{
     int passes = 1;
     reading.Check(PngStartRows(reading.Png(), reading.Info(), &passes));
     const std::uint32_t width = png_get_image_width(reading.Png(), reading.Info());
@@ -99,6 +107,20 @@ void PaintPng(const AnsiString& fileName, TBitmap& target, const SamplingPlan& p
             paint(i, keptRow(static_cast<std::size_t>(sampling.Rows[i])));
     }
     reading.Check(PngReadEnd(reading.Png(), reading.Info()));
+}
+
+// Raises every error.
+void PaintPng(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
+{
+    const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
+    if (!file)
+        throw Exception(Format("PNG file %s could not be opened", fileName.c_str()));
+    const PngReading reading(file.get());
+    reading.Check(PngReadInfo(reading.Png(), reading.Info()));
+    const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
+        PaintStored(reading, stored, storedPlan, background);
+    };
+    PaintUpright(paint, target, plan, PngOrientation(reading));
 }
 
 }  // namespace

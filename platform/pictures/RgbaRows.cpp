@@ -23,3 +23,13 @@ void PaintRgbaRow(const std::uint8_t* rgba, const std::vector<int>& columns, TPi
                                              Over(pixel[2], blue, alpha));
     }
 }
+
+void PaintRgbaPicture(const std::uint8_t* rgba, std::size_t stride, int width, int height, TBitmap& target,
+                      const SamplingPlan& plan, TColor background)
+{
+    const PictureSampling sampling = plan(width, height);
+    const TPixel backdrop = ColorToPixel(background);
+    for (std::size_t i = 0; i < sampling.Rows.size(); ++i)
+        PaintRgbaRow(rgba + stride * static_cast<std::size_t>(sampling.Rows[i]), sampling.Columns, backdrop,
+                     target.ScanLine(sampling.Origin.Y + static_cast<int>(i)) + sampling.Origin.X);
+}

@@ -4,12 +4,13 @@
 #include <webp/demux.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
-#include "platform/base/OpenedFile.h"
+#include "platform/pictures/ExifOrientation.h"
+#include "platform/pictures/PictureFileBytes.h"
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureOrientation.h"
 #include "platform/pictures/RgbaRows.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
 
@@ -35,32 +36,6 @@ const char* StatusName(VP8StatusCode status)
 {
     throw Exception(Format("WebP file %s could not be decoded: %s (status %d)", fileName.c_str(), StatusName(status),
                            static_cast<int>(status)));
-}
-
-LargeBuffer ReadWholeFile(const AnsiString& fileName)
-{
-    const OpenedFile file(std::fopen(fileName.c_str(), "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
-        throw Exception(Format("WebP file %s could not be opened", fileName.c_str()));
-    const long size = std::ftell(file.get());
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxDecodedPictureBytes)
-        throw Exception(Format("WebP file %s could not be read", fileName.c_str()));
-    LargeBuffer bytes(static_cast<std::size_t>(size));
-    std::rewind(file.get());
-    if (std::fread(bytes.Data(), 1, bytes.Size(), file.get()) != bytes.Size())
-        throw Exception(Format("WebP file %s could not be read", fileName.c_str()));
-    return bytes;
-}
-
-// Paints whole decoded rows of red, green, blue, alpha through the sampling the plan gives for their size.
-void PaintRgbaPicture(const std::uint8_t* rgba, std::size_t stride, int width, int height, TBitmap& target,
-                      const SamplingPlan& plan, TColor background)
-{
-    const PictureSampling sampling = plan(width, height);
-    const TPixel backdrop = ColorToPixel(background);
-    for (std::size_t i = 0; i < sampling.Rows.size(); ++i)
-        PaintRgbaRow(rgba + stride * static_cast<std::size_t>(sampling.Rows[i]), sampling.Columns, backdrop,
-                     target.ScanLine(sampling.Origin.Y + static_cast<int>(i)) + sampling.Origin.X);
 }
 
 struct DecodedBufferFree {
@@ -106,6 +81,25 @@ void PaintFirstFrame(const AnsiString& fileName, const LargeBuffer& bytes, TBitm
                      static_cast<int>(info.canvas_height), target, plan, background);
 }
 
+struct DemuxDeleter {
+    void operator()(WebPDemuxer* demuxer) const { WebPDemuxDelete(demuxer); }
+};
+
+// The orientation of the file's EXIF chunk, found by libwebp's demuxer; upright without one.
+PictureOrientation WebpOrientation(const LargeBuffer& bytes)
+{
+    const WebPData data{bytes.Data(), bytes.Size()};
+    const std::unique_ptr<WebPDemuxer, DemuxDeleter> demuxer(WebPDemux(&data));
+    if (!demuxer || !(WebPDemuxGetI(demuxer.get(), WEBP_FF_FORMAT_FLAGS) & EXIF_FLAG))
+        return {};
+    WebPChunkIterator chunk;
+    if (!WebPDemuxGetChunk(demuxer.get(), "EXIF", 1, &chunk))
+        return {};
+    const PictureOrientation orientation = ExifBlockOrientation({chunk.chunk.bytes, chunk.chunk.size});
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return orientation;
+}
+
 // "RIFF", the chunk's size, "WEBP".
 bool IsWebpStart(std::span<const std::uint8_t> firstBytes)
 {
@@ -118,7 +112,7 @@ bool IsWebpStart(std::span<const std::uint8_t> firstBytes)
 // Raises every error.
 void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
-    const LargeBuffer bytes = ReadWholeFile(fileName);
+    const LargeBuffer bytes = ReadPictureFile(fileName, "WebP");
     WebPBitstreamFeatures features;
     const VP8StatusCode status = WebPGetFeatures(bytes.Data(), bytes.Size(), &features);
     if (status != VP8_STATUS_OK)
@@ -126,10 +120,13 @@ void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     CheckDecodedPictureBytes(std::uint64_t{4} * static_cast<std::uint32_t>(features.width) *
                                  static_cast<std::uint32_t>(features.height),
                              static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
-    if (features.has_animation)
-        PaintFirstFrame(fileName, bytes, target, plan, background);
-    else
-        PaintStill(fileName, bytes, target, plan, background);
+    const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
+        if (features.has_animation)
+            PaintFirstFrame(fileName, bytes, stored, storedPlan, background);
+        else
+            PaintStill(fileName, bytes, stored, storedPlan, background);
+    };
+    PaintUpright(paint, target, plan, WebpOrientation(bytes));
 }
 
 }  // namespace

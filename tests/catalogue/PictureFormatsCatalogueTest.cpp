@@ -56,6 +56,32 @@ TEST_F(PictureFormatsCatalogue, TakesPngAndWebpInTheSearchOrderAndLeavesTheBroke
     EXPECT_NE(boxes[1].Title.find("e.webp"), std::string::npos);
 }
 
+TEST_F(PictureFormatsCatalogue, TakesHeicAvifJpegXlAndSvgByTheirExtensionsInAnyCase)
+{
+    // heif-enc knows a PNG by its extension.
+    const std::string source = folder_.Write("source.png", MakePng({.ColourType = PNG_COLOR_TYPE_RGB}));
+    ASSERT_EQ(RunProgram({"heif-enc", "-q", "60", source, "-o", folder_.PathOf("a.HEIC")}).ExitCode, 0);
+    ASSERT_EQ(RunProgram({"heif-enc", "-q", "60", source, "-o", folder_.PathOf("b.heif")}).ExitCode, 0);
+    ASSERT_EQ(RunProgram({"heif-enc", "-A", source, "-o", folder_.PathOf("c.Avif")}).ExitCode, 0);
+    ASSERT_EQ(RunProgram({"cjxl", "--quiet", source, folder_.PathOf("d.jxl")}).ExitCode, 0);
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"><rect width="4" height="6"/></svg>)";
+    folder_.Write("e.SVG", {svg.begin(), svg.end()});
+    const std::string svgz = folder_.PathOf("f.svgz");
+    ASSERT_EQ(RunProgram({"sh", "-c", "gzip -c \"$0\" > \"$1\"", folder_.PathOf("e.SVG"), svgz}).ExitCode, 0);
+    folder_.Write("notes.svg.txt", {svg.begin(), svg.end()});
+    std::filesystem::remove(source);
+
+    const auto pictures = LoadPictures(folder_.Path());
+    std::vector<AnsiString> decoded;
+    for (const Obrazek* picture : DecodedPictures(*pictures))
+        decoded.push_back(picture->GetPictureFile());
+    EXPECT_EQ(decoded, (std::vector<AnsiString>{"a.HEIC", "b.heif", "c.Avif", "d.jxl", "e.SVG", "f.svgz"}));
+    for (const auto& picture : *pictures)
+        EXPECT_FALSE(AllWhite(picture->GetThumbnail())) << picture->GetPictureFile();
+    EXPECT_TRUE(shown_.All().empty());
+}
+
 TEST_F(PictureFormatsCatalogue, AFolderWithNoPictureSaysSoOnStandardError)
 {
     folder_.Write("notes.txt", {'x'});

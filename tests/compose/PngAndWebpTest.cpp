@@ -10,6 +10,7 @@
 #include "compose/Wallpaper.h"
 #include "jpeg/JpegImage.h"
 #include "tests/CaseName.h"
+#include "tests/compose/DecodedAsReference.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/ReferenceBitmap.h"
 #include "tests/support/RunProgram.h"
@@ -83,7 +84,6 @@ protected:
     }
 
     TempFolder folder_;
-    const ShownMessages shown_;
     std::string file_;
     std::unique_ptr<TBitmap> reference_;
 };
@@ -91,43 +91,19 @@ protected:
 // Alpha is laid over the desktop colour by one rounding here and another in the reference.
 constexpr int AlphaLevels = 1;
 
-TEST_P(PictureFormat, ThumbnailAndOwnSizeAreTheToolsDecode)
+TEST_P(PictureFormat, ThumbnailAndOwnSizeAreTheReferenceDecode)
 {
     ASSERT_TRUE(reference_);
-    const DecodedPicture thumbnail = DecodePicture(file_, 80, 60);
-    ASSERT_TRUE(thumbnail.Bitmap);
-    EXPECT_TRUE(PixelsWithin(*ReferenceFitted(*reference_, 80, 60), *thumbnail.Bitmap, AlphaLevels));
-    const DecodedPicture own = DecodePicture(file_, -1, -1);
-    ASSERT_TRUE(own.Bitmap);
-    EXPECT_TRUE(PixelsWithin(*reference_, *own.Bitmap, AlphaLevels));
-    EXPECT_TRUE(shown_.Errors().empty());
+    ExpectThumbnailAndOwnSize(file_, *reference_, AlphaLevels);
 }
 
-TEST_P(PictureFormat, BothWallpapersAreTheToolsDecodeDrawn)
+TEST_P(PictureFormat, BothWallpapersAreTheReferenceDecodeDrawn)
 {
     ASSERT_TRUE(reference_);
-    for (const bool scale : {true, false}) {
-        TBitmap expected;
-        expected.SetSize(ScreenWidth, ScreenHeight);
-        DrawPicture(&expected, reference_.get(), scale);
-        TBitmap wallpaper;
-        wallpaper.SetSize(ScreenWidth, ScreenHeight);
-        EXPECT_TRUE(DrawPictureFile(&wallpaper, file_, scale));
-        EXPECT_TRUE(PixelsWithin(expected, wallpaper, AlphaLevels)) << (scale ? "stretched" : "centred");
-    }
-    EXPECT_TRUE(shown_.Errors().empty());
+    ExpectBothWallpapers(file_, *reference_, ScreenWidth, ScreenHeight, AlphaLevels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFormat, testing::ValuesIn(Cases), CaseName());
-
-struct BrokenCase {
-    const char* Name;
-    const char* File;
-    std::vector<std::uint8_t> Bytes;
-    const char* Message;
-
-    friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.Name; }
-};
 
 std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> bytes)
 {
@@ -149,16 +125,7 @@ class BrokenPicture : public testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenPicture, IsReportedOnceAndLeavesTheDesktopColour)
 {
     const TempFolder folder;
-    const ShownMessages shown;
-    const std::string file = folder.Write(GetParam().File, GetParam().Bytes);
-    TBitmap wallpaper;
-    wallpaper.SetSize(ScreenWidth, ScreenHeight);
-    EXPECT_FALSE(DrawPictureFile(&wallpaper, file, true));
-    EXPECT_EQ(wallpaper.ScanLine(ScreenHeight / 2)[ScreenWidth / 2], ColorToPixel(clBackground));
-    const auto boxes = shown.All();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].Title.find(GetParam().File), std::string::npos) << boxes[0].Title;
-    EXPECT_NE(boxes[0].Text.find(GetParam().Message), std::string::npos) << boxes[0].Text;
+    ExpectReportedOnce(folder.Write(GetParam().File, GetParam().Bytes), GetParam().File, GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenPicture, testing::ValuesIn(BrokenCases), CaseName());

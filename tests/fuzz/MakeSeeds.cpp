@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,39 @@ void PictureFormatSeeds(const fs::path& folder)
     Put(folder / "exif-value-9.jpg", WithApp1(jpeg, ExifBlock(9)));
     const Bytes exif = ExifBlock(3);
     Put(folder / "exif-truncated.jpg", WithApp1(jpeg, Cut(exif, exif.size() / 2)));
+}
+
+// Files made from a PNG by an encoder (`command`, then the PNG and the picture's name, after "-o" when
+// `outputOption`), and each cut short.
+void EncodedSeeds(const fs::path& folder, const std::vector<std::string>& command, bool outputOption,
+                  const std::vector<std::pair<const char*, PngOptions>>& pictures)
+{
+    for (const auto& [name, options] : pictures) {
+        const fs::path png = folder / "source.png";
+        Put(png, MakePng(options));
+        std::vector<std::string> arguments = command;
+        arguments.push_back(png);
+        if (outputOption)
+            arguments.push_back("-o");
+        arguments.push_back(folder / name);
+        if (RunProgram(arguments).ExitCode != 0)
+            std::fprintf(stderr, "%s could not make %s\n", command[0].c_str(), name);
+        fs::remove(png);
+        std::ifstream in(folder / name, std::ios::binary);
+        const Bytes whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        Put(folder / ("cut-" + std::string(name)), Cut(whole, whole.size() / 2));
+    }
+}
+
+void SvgSeeds(const fs::path& folder)
+{
+    Put(folder / "sized.svg", std::string(R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20"><rect x="2.5" y="2" width="20" height="10" fill="#c03" opacity="0.5"/><text x="1" y="18" font-size="8">Aa</text></svg>)"));
+    Put(folder / "view-box-only.svg",
+        std::string(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 3"><defs><linearGradient id="g"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient><filter id="f"><feGaussianBlur stdDeviation="0.5"/></filter></defs><circle cx="2" cy="1.5" r="1" fill="url(#g)" filter="url(#f)"/></svg>)svg"));
+    Put(folder / "unclosed.svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="3"><rect)"));
+    Put(folder / "huge.svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="99999" height="99999"/>)"));
 }
 
 void BmpSeeds(const fs::path& folder)
@@ -199,6 +233,16 @@ int main(int argc, char** argv)
     JpegSeeds(corpus / "jpeg_thumbnail");
     BmpSeeds(corpus / "bmp");
     PictureFormatSeeds(corpus / "picture_formats");
+    EncodedSeeds(corpus / "heif", {"heif-enc", "-q", "50"}, true,
+                 {{"rgb.heic", {.Width = 16, .Height = 12}},
+                  {"alpha.heic", {.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_RGB_ALPHA}}});
+    EncodedSeeds(corpus / "heif", {"heif-enc", "-A", "-q", "50"}, true, {{"rgb.avif", {.Width = 16, .Height = 12}}});
+    EncodedSeeds(corpus / "jpeg_xl", {"cjxl", "--quiet", "-d", "1"}, false,
+                 {{"lossy.jxl", {.Width = 16, .Height = 12}},
+                  {"alpha.jxl", {.Width = 9, .Height = 7, .ColourType = PNG_COLOR_TYPE_RGB_ALPHA}}});
+    EncodedSeeds(corpus / "jpeg_xl", {"cjxl", "--quiet", "-d", "0", "--container=1"}, false,
+                 {{"lossless-container.jxl", {.Width = 5, .Height = 3}}});
+    SvgSeeds(corpus / "svg");
     HiveSeeds(corpus / "hive");
     WildcardSeeds(corpus / "wildcard");
     ThumbnailCacheSeeds(corpus / "thumbnail_cache");

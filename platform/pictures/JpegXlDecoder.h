@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/pictures/PictureDecoder.h"
+
+// JPEG XL pictures through libjxl, known by the signature of a naked codestream or of the container, turned
+// upright by their own orientation (libjxl applies it), their alpha laid over the background; of an
+// animation, its first frame. libjxl gives no text of its own, so errors name where the decode stopped.
+extern const PictureDecoder JpegXlDecoder;
