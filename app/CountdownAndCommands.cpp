@@ -1,14 +1,18 @@
 // The main window's countdown to the automatic change, and the user's commands.
 #include "app/pulvane_c.h"
 
-#include <cstdlib>
+#include <filesystem>
+#include <random>
 
 #include "app/OptionControls.h"
+#include "app/ProgramFolder.h"
 #include "app/ResourceBitmap.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/PickRound.h"
 #include "compose/Wallpaper.h"
 #include "platform/base/Clock.h"
 #include "platform/vcl/controls/Application.h"
+#include "platform/win/ModuleFileName.h"
 #include "platform/win/ShellExecute.h"
 #include "platform/win/Sleep.h"
 
@@ -125,12 +129,12 @@ void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
 
 AnsiString Tglowna::RandomPicture()
 {
-    std::srand(static_cast<unsigned>(Clock::NowMs() / 1000));
-    const std::vector<const Obrazek*> candidates = DecodedPictures(*Pictures);
-    if (candidates.empty())
-        return {};
-    const auto index = static_cast<std::size_t>(std::rand()) % candidates.size();
-    return candidates[index]->GetPictureFile();
+    std::vector<AnsiString> candidates;
+    for (const Obrazek* picture : DecodedPictures(*Pictures))
+        candidates.push_back(picture->GetPictureFile());
+    const AnsiString folder = std::filesystem::absolute(FolderOfPath(ModuleFileName())).lexically_normal().string();
+    std::mt19937_64 random(static_cast<std::uint64_t>(Clock::NowMs()));
+    return PickRound(UserPickRoundFile(folder), folder).PickOne(candidates, random);
 }
 
 AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile)

@@ -76,6 +76,8 @@ public:
     // The folder of the program's executable, which it also makes the current folder.
     AnsiString ProgramFolder();
     void LoadPictures(const AnsiString& folder);
+    // The automatic change's picture: the next of the folder's round (catalogue/PickRound.h) among the pictures
+    // that decoded, remembered; empty when none decoded.
     AnsiString RandomPicture();
     AnsiString ComposeWallpaper(const AnsiString& pictureFile);
     void ApplyWallpaper(const AnsiString& fileName);

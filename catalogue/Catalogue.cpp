@@ -83,11 +83,14 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     std::size_t made = 0;
     for (; made < files.size() && report.Going(); ++made) {
         const std::size_t i = made;
+        // A cache is kept only for a catalogue built whole, its items made and their boxes closed: a broken
+        // picture taken from it was shown to the user by an earlier start, and now goes to the log alone.
+        const auto errors = kept.Pictures[i] ? qvTJpegImage::ErrorReport::LogOnly : qvTJpegImage::ErrorReport::Box;
         DecodedPicture picture =
             kept.Pictures[i] ? std::move(*kept.Pictures[i]) : decoder.Take(decodedAt[i], [&] { report.Now(); });
         if (update && identities[i])
             update->Add(files[i], *identities[i], picture);
-        auto item = std::make_unique<Obrazek>(files[i], std::move(picture));
+        auto item = std::make_unique<Obrazek>(files[i], std::move(picture), errors);
         item->SetPictureFile(files[i]);
         pictures.push_back(std::move(item));
         report.Arrived();

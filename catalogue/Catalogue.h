@@ -17,9 +17,11 @@ struct CatalogueLoading {
 
 // Appends to `pictures` the catalogue of the picture files of the folder (given without a trailing separator,
 // and the current folder, by which the files are opened), in the order of the folder search. Every file gets
-// an item, decodable or not, and shows its errors as its item is made. Thumbnails of files unchanged since
+// an item, decodable or not, and reports its errors as its item is made. Thumbnails of files unchanged since
 // they were kept come from the cache; the others are decoded; the cache is brought up to date only when the
-// whole catalogue was built. A folder with no picture file says so in the program's log, naming the folder.
+// whole catalogue was built. A picture's errors are shown in their boxes by the start that decodes it and only
+// logged while its file stays unchanged in the cache, so that a file the user was told about holds no later
+// start. A folder with no picture file says so in the program's log, naming the folder.
 void LoadPictures(const AnsiString& folder, TPictureList& pictures, const CatalogueLoading& loading);
 
 // The catalogue of the folder, built at once with the user's thumbnail cache.

@@ -11,9 +11,10 @@ public:
     static constexpr int ThumbnailWidth = 80;
     static constexpr int ThumbnailHeight = 60;
 
-    // Makes the item of the file from its decoded thumbnail and shows the errors of the decode; a file that
-    // could not be decoded leaves the thumbnail white.
-    Obrazek(const AnsiString& fileName, DecodedPicture thumbnail);
+    // Makes the item of the file from its decoded thumbnail and reports the errors of the decode as asked; a
+    // file that could not be decoded leaves the thumbnail white.
+    Obrazek(const AnsiString& fileName, DecodedPicture thumbnail,
+            qvTJpegImage::ErrorReport report = qvTJpegImage::ErrorReport::Box);
 
     void SetPictureFile(const AnsiString& fileName) { PictureFile = fileName; }
     AnsiString GetPictureFile() const { return PictureFile; }

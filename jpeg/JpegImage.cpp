@@ -106,13 +106,13 @@ void qvTJpegImage::SetFileName(const AnsiString& value)
     TakeDecoded(value, DecodePicture(value, TargetWidth, TargetHeight));
 }
 
-void qvTJpegImage::TakeDecoded(const AnsiString& fileName, DecodedPicture decoded)
+void qvTJpegImage::TakeDecoded(const AnsiString& fileName, DecodedPicture decoded, ErrorReport report)
 {
     fileName_ = fileName;
     if (decoded.Bitmap)
         Picture()->Bitmap()->Swap(*decoded.Bitmap);
     for (const Exception& error : decoded.Errors)
-        ShowPictureError(error, fileName);
+        report == ErrorReport::Box ? ShowPictureError(error, fileName) : LogPictureError(error, fileName);
 }
 
 void Register() { RegisterComponents("Extra", {"TJpegImage"}); }

@@ -48,9 +48,12 @@ public:
     explicit qvTJpegImage(TComponent* owner) : TJpegImage(owner) {}
 
     void SetFileName(const AnsiString& value);
+    // How a picture taken from elsewhere reports its errors: in their boxes, or in the log alone where the user
+    // was shown them before.
+    enum class ErrorReport { Box, LogOnly };
     // Takes a picture decoded elsewhere for `fileName` as if FileName had been assigned: its bitmap becomes
-    // the picture's and its errors are shown now.
-    void TakeDecoded(const AnsiString& fileName, DecodedPicture decoded);
+    // the picture's and its errors are reported now.
+    void TakeDecoded(const AnsiString& fileName, DecodedPicture decoded, ErrorReport report = ErrorReport::Box);
 
     double TargetWidth = -1.0;
     double TargetHeight = -1.0;

@@ -41,3 +41,5 @@ fs::path UserConfigHome() { return UserFolder("XDG_CONFIG_HOME", ".config", "set
 fs::path UserCacheHome() { return UserFolder("XDG_CACHE_HOME", ".cache", "cache"); }
 
 fs::path UserDataHome() { return UserFolder("XDG_DATA_HOME", fs::path(".local") / "share", "data"); }
+
+fs::path UserStateHome() { return UserFolder("XDG_STATE_HOME", fs::path(".local") / "state", "state"); }

@@ -15,3 +15,6 @@ std::filesystem::path UserCacheHome();
 
 // $XDG_DATA_HOME, or ~/.local/share.
 std::filesystem::path UserDataHome();
+
+// $XDG_STATE_HOME, or ~/.local/state.
+std::filesystem::path UserStateHome();

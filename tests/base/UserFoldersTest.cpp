@@ -27,6 +27,7 @@ TEST(UserFolders, AreTheVariableOrTheDefaultUnderTheHomeFolder)
         {"XDG_CONFIG_HOME", UserConfigHome, ".config"},
         {"XDG_CACHE_HOME", UserCacheHome, ".cache"},
         {"XDG_DATA_HOME", UserDataHome, ".local/share"},
+        {"XDG_STATE_HOME", UserStateHome, ".local/state"},
     };
     const struct {
         std::optional<std::string> Variable;

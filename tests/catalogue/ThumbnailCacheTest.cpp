@@ -1,5 +1,6 @@
 // The thumbnail cache must never change what a start shows: the same thumbnails, pixel for pixel, and the
-// same messages in the same order as decoding everything, whatever state the cache is in.
+// same messages in the same order as decoding everything, whatever state the cache is in. Only the boxes differ:
+// a broken picture the cache keeps was shown in its box by an earlier start, and is only logged.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,14 +99,43 @@ TEST_F(ThumbnailCache, StartsWithAndWithoutItShowTheSame)
     WritePictures();
     const CatalogueSnapshot decoded = StartWithCache("");
     ASSERT_EQ(decoded.Thumbnails.size(), 9u);
-    ASSERT_EQ(decoded.Messages.size(), 4u) << "the cut, bitmap, empty and CMYK files";
+    ASSERT_EQ(decoded.Boxes.size(), 4u) << "the cut, bitmap, empty and CMYK files";
+    ASSERT_EQ(decoded.Messages.size(), 4u) << "each box in the log";
     EXPECT_EQ(StartWithCache(CacheFolder()), decoded) << "first start";
     EXPECT_EQ(CacheFolderNames(), std::vector<std::string>{fs::path(CacheFileName()).filename().string()});
     const CacheFile kept = ReadCache(CacheFileName(), Folder());
     EXPECT_TRUE(kept.Whole);
     EXPECT_EQ(kept.Names.size(), 9u) << "the broken pictures' messages are kept too";
-    EXPECT_EQ(StartWithCache(CacheFolder()), decoded) << "second start";
+    const CatalogueSnapshot second = StartWithCache(CacheFolder());
+    EXPECT_EQ(second.WithoutBoxes(), decoded.WithoutBoxes()) << "second start";
+    EXPECT_TRUE(second.Boxes.empty()) << "the files were shown in their boxes once";
     EXPECT_LE(fs::file_size(CacheFileName()), 9u * 16384) << "at most 16 KB per picture";
+}
+
+// A broken picture holds one start with its box, not every start: while its file is unchanged, later starts
+// only log its message. A file changed in any way is another picture, met anew.
+TEST_F(ThumbnailCache, ABrokenPicturesBoxShowsOnceWhileItsFileIsUnchanged)
+{
+    folder_.Write("a.jpg", MakeJpeg({.Width = 64, .Height = 48}));
+    folder_.Write("b-broken.jpg", {'n', 'o'});
+    folder_.Write("c-empty.jpg", {});
+    const std::vector<std::string> log = {"pulvane: b-broken.jpg: Not a JPEG file: starts with 0x6e 0x6f.",
+                                          "pulvane: c-empty.jpg: Empty input file."};
+    const CatalogueSnapshot first = StartWithCache(CacheFolder());
+    EXPECT_EQ(first.Boxes, (std::vector<std::string>{"Not a JPEG file: starts with 0x6e 0x6f.", "Empty input file."}));
+    EXPECT_EQ(first.Messages, log);
+    for (int start = 2; start <= 3; ++start) {
+        const CatalogueSnapshot later = StartWithCache(CacheFolder());
+        EXPECT_TRUE(later.Boxes.empty()) << "start " << start;
+        EXPECT_EQ(later.Messages, log) << "start " << start;
+        EXPECT_EQ(later.Thumbnails, first.Thumbnails) << "start " << start;
+    }
+    folder_.Write("b-broken.jpg", {'n', 'o', 'p', 'e'});
+    const CatalogueSnapshot changed = StartWithCache(CacheFolder());
+    EXPECT_EQ(changed.Boxes, std::vector<std::string>{"Not a JPEG file: starts with 0x6e 0x6f."})
+        << "only the new file";
+    EXPECT_EQ(changed.Messages, log);
+    EXPECT_TRUE(StartWithCache(CacheFolder()).Boxes.empty());
 }
 
 TEST_F(ThumbnailCache, APictureChangedSinceItWasKeptIsDecodedAgain)
@@ -238,7 +268,7 @@ TEST_F(ThumbnailCache, DamagedForeignOrOutdatedDataIsIgnoredAndReplaced)
         fs::remove_all(CacheFolder());
         StartWithCache(CacheFolder());
         damage.Damage(CacheFileName(), Folder());
-        EXPECT_EQ(StartWithCache(CacheFolder()), decoded) << damage.What;
+        EXPECT_EQ(StartWithCache(CacheFolder()).WithoutBoxes(), decoded.WithoutBoxes()) << damage.What;
         const CacheFile rewritten = ReadCache(CacheFileName(), Folder());
         EXPECT_TRUE(rewritten.Whole) << damage.What;
         EXPECT_EQ(rewritten.Names.size(), decoded.Thumbnails.size()) << damage.What;
@@ -270,7 +300,8 @@ TEST_F(ThumbnailCache, ProgramsStartingTogetherLeaveAWholeCache)
             fs::remove_all(CacheFolder());
         std::vector<pid_t> children;
         for (int child = 0; child < 3; ++child)
-            children.push_back(StartInChild([&] { return StartWithCache(CacheFolder()) == decoded ? 0 : 1; }));
+            children.push_back(StartInChild(
+                [&] { return StartWithCache(CacheFolder()).WithoutBoxes() == decoded.WithoutBoxes() ? 0 : 1; }));
         for (const pid_t pid : children)
             EXPECT_TRUE(ExitedWell(WaitForExit(pid, 120))) << "round " << round;
         const CacheFile kept = ReadCache(CacheFileName(), Folder());
@@ -278,7 +309,7 @@ TEST_F(ThumbnailCache, ProgramsStartingTogetherLeaveAWholeCache)
         EXPECT_EQ(kept.Names.size(), decoded.Thumbnails.size()) << "round " << round;
         EXPECT_EQ(CacheFolderNames().size(), 1u) << "no temporary is left behind";
     }
-    EXPECT_EQ(StartWithCache(CacheFolder()), decoded);
+    EXPECT_EQ(StartWithCache(CacheFolder()).WithoutBoxes(), decoded.WithoutBoxes());
 }
 
 TEST_F(ThumbnailCache, ACacheThatCannotBeUsedLeavesTheStartAsWithoutOne)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "tests/e2e/CapturedRun.h"
 #include "tests/support/MountedFolder.h"
@@ -30,12 +31,14 @@ TEST(CommandLine, HelpAndVersionAreWrittenAndAWrongLineIsRefused)
         std::string OutputStart;
         std::string Errors;
     } cases[] = {
-        {{"--help"}, 0, "Usage: pulvane [FOLDER]\n\nShows the JPEG pictures of FOLDER", ""},
-        {{"-h"}, 0, "Usage: pulvane [FOLDER]\n", ""},
+        {{"--help"}, 0, "Usage: pulvane [--change] [FOLDER]\n\nShows the pictures of FOLDER", ""},
+        {{"-h"}, 0, "Usage: pulvane [--change] [FOLDER]\n", ""},
         {{"--version"}, 0, "Pulvane 1.1\n", ""},
         {{"-V"}, 0, "Pulvane 1.1\n", ""},
-        {{"--frobnicate"}, 2, "", "usage: pulvane [FOLDER]; pulvane --help says more\n"},
-        {{"one", "two"}, 2, "", "usage: pulvane [FOLDER]; pulvane --help says more\n"},
+        {{"--frobnicate"}, 2, "", "usage: pulvane [--change] [FOLDER]; pulvane --help says more\n"},
+        {{"one", "two"}, 2, "", "usage: pulvane [--change] [FOLDER]; pulvane --help says more\n"},
+        {{"--change", "one", "two"}, 2, "", "usage: pulvane [--change] [FOLDER]; pulvane --help says more\n"},
+        {{"--change", "--help"}, 2, "", "usage: pulvane [--change] [FOLDER]; pulvane --help says more\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Arguments.front());
@@ -49,6 +52,14 @@ TEST(CommandLine, HelpAndVersionAreWrittenAndAWrongLineIsRefused)
     const std::string help = RunCommand({"--help"}, home.Path()).Output;
     EXPECT_NE(help.find("~/.config/pulvane/user.reg"), std::string::npos) << help;
     EXPECT_NE(help.find("autostart"), std::string::npos) << help;
+    // Every picture format, the change on demand with a shortcut's example, and lines a terminal of 80 columns
+    // shows whole.
+    for (const char* said : {"JPEG,", "PNG,", "WebP,", "HEIC,", "AVIF,", "SVG", "JPEG XL", "--change",
+                             "bindsym $mod+w exec pulvane --change", "~/.local/state/pulvane"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
 }
 
 // A folder the user may not write in, as a shared photo folder is: the command says why it cannot use it

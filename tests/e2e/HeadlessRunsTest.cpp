@@ -113,6 +113,36 @@ TEST_F(HeadlessRuns, TwoStartedAtOnceBothFinishWithOneWholeWallpaperAndTheSettin
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), hive);
 }
 
+// The change on demand without a display: its status says whether the wallpaper was made, and the log why not.
+TEST_F(HeadlessRuns, ChangeAtOnceEndsWithTheStatusOfTheChangeAndSaysWhyInTheLog)
+{
+    const std::vector<std::string> environment = WithoutSession({"HOME=" + folder_.Path()});
+    const CapturedRun made = RunCapturing(Program(), folder_.Path(), environment, {"--change"});
+    EXPECT_EQ(made.ExitCode, 0) << made.Errors;
+    EXPECT_TRUE(made.Errors.starts_with("pulvane: wallpaper from ")) << made.Errors;
+    ExpectOneWholeWallpaper();
+
+    fs::remove(folder_.PathOf("tapeta.bmp"));
+    fs::create_directory(folder_.PathOf("tapeta.bmp"));
+    const CapturedRun unwritten = RunCapturing(Program(), folder_.Path(), environment, {"--change"});
+    EXPECT_EQ(unwritten.ExitCode, 1);
+    EXPECT_EQ(unwritten.Errors, "pulvane: Cannot write file \"tapeta.bmp\". Is a directory.\n");
+
+    for (const auto& file : fs::directory_iterator(folder_.Path()))
+        if (file.path().extension() == ".jpg")
+            fs::remove(file.path());
+    folder_.Write("broken.jpg", {'n', 'o'});
+    const CapturedRun unreadable = RunCapturing(Program(), folder_.Path(), environment, {"--change"});
+    EXPECT_EQ(unreadable.ExitCode, 1);
+    EXPECT_EQ(unreadable.Errors,
+              "pulvane: broken.jpg: Not a JPEG file: starts with 0x6e 0x6f.\npulvane: no picture in " +
+                  fs::canonical(folder_.Path()).string() + " can be read: the wallpaper stays as it was\n");
+
+    const CapturedRun wrong = RunCapturing(Program(), folder_.Path(), environment, {"--chagne"});
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_EQ(wrong.Errors, "usage: pulvane [--change]\n");
+}
+
 // A link to the program in a picture folder makes it the program of that folder, however the link is started:
 // by its full path, by a path relative to the current folder, or found on the PATH.
 TEST_F(HeadlessRuns, ALinkToTheProgramWorksOnThePicturesBesideTheLink)

@@ -123,11 +123,26 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
         }
     }
 
+    // The change on demand through the command, as a keyboard shortcut runs it: at once, through the link, with
+    // the folder's round kept in the user's state folder.
+    fs::remove(pictures / "pulvane");
+    fs::remove(pictures / "tapeta.bmp");
+    RunningProgram change(StartInFolder((Prefix() / "bin/pulvane").string(), folder_.Path(),
+                                        FreshSession(Home(), {"DISPLAY"}), {"--change", pictures.string()}));
+    const int changed = change.WaitForExit(60);
+    EXPECT_TRUE(WIFEXITED(changed) && WEXITSTATUS(changed) == 0) << "wait status " << changed;
+    EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
+    EXPECT_EQ(fs::read_symlink(pictures / "pulvane"), program);
+    EXPECT_FALSE(fs::is_empty(Home() / ".local/state/pulvane"));
+
     const struct {
         std::vector<std::string> Arguments;
         int ExitCode;
-    } refused[] = {
-        {{"--frobnicate"}, 2}, {{"a", "b"}, 2}, {{"/nonexistent"}, 1}, {{(pictures / "dunes.jpg").string()}, 1}};
+    } refused[] = {{{"--frobnicate"}, 2},
+                   {{"a", "b"}, 2},
+                   {{"--change", "a", "b"}, 2},
+                   {{"/nonexistent"}, 1},
+                   {{(pictures / "dunes.jpg").string()}, 1}};
     for (const auto& test : refused) {
         std::vector<std::string> command = {(Prefix() / "bin/pulvane").string()};
         command.insert(command.end(), test.Arguments.begin(), test.Arguments.end());

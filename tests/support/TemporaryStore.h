@@ -5,10 +5,10 @@
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
-// A settings store of the test's own for as long as this lives: the user's configuration and cache folders
-// and the system's configuration folders point into a fresh temporary folder, so that no test reads or writes
-// the real hive, autostart entries or thumbnail cache, and a test can show that the system's folders are left
-// alone.
+// A settings store of the test's own for as long as this lives: the user's configuration, cache and state
+// folders and the system's configuration folders point into a fresh temporary folder, so that no test reads or
+// writes the real hive, autostart entries, thumbnail cache or round of pictures, and a test can show that the
+// system's folders are left alone.
 class TemporaryStore {
 public:
     TemporaryStore()
@@ -16,6 +16,7 @@ public:
         environment_.Set("XDG_CONFIG_HOME", folder_.PathOf("config"));
         environment_.Set("XDG_CONFIG_DIRS", folder_.PathOf("xdg"));
         environment_.Set("XDG_CACHE_HOME", folder_.PathOf("cache"));
+        environment_.Set("XDG_STATE_HOME", folder_.PathOf("state"));
     }
 
     // The folder that holds them all.

@@ -265,6 +265,11 @@ void TApplication::ShowException(const Exception& error, const AnsiString& subje
     ShowMessageBox(Title + " - " + subject, WithFullStop(error.Message), backend::MessageKind::Error, subject);
 }
 
+void TApplication::LogException(const Exception& error, const AnsiString& subject)
+{
+    LogLine(subject + ": " + WithFullStop(error.Message));
+}
+
 void TApplication::ShowException(const std::exception& error)
 {
     // The library's name for running out of memory means nothing to a user.

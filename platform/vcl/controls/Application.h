@@ -49,6 +49,9 @@ public:
     // Reports an error about one file, named `subject`: the box's title is the application's title, " - "
     // and the subject, and the same goes to standard error as one line of the program's log.
     void ShowException(const Exception& error, const AnsiString& subject);
+    // Writes the line of the program's log that ShowException(error, subject) writes, and shows no box: for an
+    // error the user was shown before.
+    void LogException(const Exception& error, const AnsiString& subject);
     // Any other error that reaches the loop is shown the same way, with its own text.
     void ShowException(const std::exception& error);
     // The modal message box: its text also goes to standard error as a line of the program's log, `logged`
