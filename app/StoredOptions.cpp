@@ -4,22 +4,21 @@
 #include "app/pulvane_c.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/desktop/DesktopSession.h"
+#include "platform/desktop/SwayPathWord.h"
 #include "platform/win/ModuleFileName.h"
 
 namespace {
 
 // sway and Hyprland start nothing of the autostart folder; their own configuration starts programs. The
-// line for it is the program's path as a word of the shell, which sway's exec runs it with, or as it is in
-// Hyprland's, which has no quoting.
+// line for it is the program's path as a word that sway hands on unchanged to the shell its exec runs
+// (a word that starts with a quote would lose its quotes), or as it is in Hyprland's, which has no quoting.
 void SayWhenTheAutostartFolderIsNotRead(const AnsiString& program)
 {
     const Desktop desktop = DetectDesktop();
     if (desktop != Desktop::Sway && desktop != Desktop::Hyprland)
         return;
-    AnsiString quoted = "'";
-    for (const char c : program)
-        quoted += c == '\'' ? AnsiString("'\\''") : AnsiString(1, c);
-    quoted += "'";
+    const std::optional<std::string> word = SwayPathWord(program);
+    const AnsiString quoted = word ? AnsiString(*word) : AnsiString("(its path cannot be written there)");
     const bool sway = desktop == Desktop::Sway;
     LogLine(AnsiString(sway ? "sway" : "Hyprland") +
             " does not read the autostart folder; to start Pulvane at login, add this line to its configuration" +

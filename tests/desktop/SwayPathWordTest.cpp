@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <wordexp.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -42,6 +47,28 @@ TEST(SwayPathWord, ExpandsToThePathItselfWhateverItHolds)
         // with one.
         EXPECT_EQ(word->find("  "), std::string::npos) << *word;
         EXPECT_EQ(word->front(), '/') << *word;
+    }
+}
+
+// sway's exec hands a word that does not start with a quote unchanged to `sh -c`: the program at the path
+// runs, whatever its folder's name holds.
+TEST(SwayPathWord, RunsTheProgramAtThePathFromSwaysExec)
+{
+    const TempFolder folder;
+    const std::string ran = folder.PathOf("ran");
+    for (const std::string name : {"Ola's pictures", "two  spaces $HOME", "back\\slash \"quoted\""}) {
+        const std::string program = folder.PathOf(name) + "/pulvane";
+        std::filesystem::create_directory(folder.PathOf(name));
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$0\" > '" << ran << "'\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        std::filesystem::remove(ran);
+        const std::optional<std::string> word = SwayPathWord(program);
+        ASSERT_TRUE(word) << program;
+        EXPECT_EQ(RunProgram({"sh", "-c", *word}).ExitCode, 0) << *word;
+        std::ifstream file(ran);
+        std::string line;
+        std::getline(file, line);
+        EXPECT_EQ(line, program) << *word;
     }
 }
 

@@ -49,8 +49,8 @@ TEST_F(AutoRunWord, NamesTheLineForSwayAndHyprlandAndIsSilentElsewhere)
     const std::string program = Program();
     EXPECT_EQ(LogAfterSavingAutoRun({"SWAYSOCK=/run/user/1000/sway-ipc.sock"}),
               "pulvane: sway does not read the autostart folder; to start Pulvane at login, add this line to its "
-              "configuration (~/.config/sway/config): exec '" +
-                  program + "'\n");
+              "configuration (~/.config/sway/config): exec " +
+                  program + "\n");
     EXPECT_EQ(LogAfterSavingAutoRun({"XDG_CURRENT_DESKTOP=Hyprland"}),
               "pulvane: Hyprland does not read the autostart folder; to start Pulvane at login, add this line to its "
               "configuration (~/.config/hypr/hyprland.conf): exec-once = " +

@@ -50,6 +50,7 @@ TEST_F(SessionBusAddress, IsTheUsersBusWhereThereIsOneElseNone)
         {"a bus already named", "unix:path=/run/user/1000/bus", withBus, "unix:path=/run/user/1000/bus"},
         {"the user's bus", std::nullopt, withBus, "unix:path=" + withBus + "/bus"},
         {"an empty address", "", withBus, "unix:path=" + withBus + "/bus"},
+        {"an empty address and no bus", "", fileAsBus, "disabled:"},
         {"no socket at the bus's place", std::nullopt, fileAsBus, "disabled:"},
         {"a runtime folder named relatively", std::nullopt, "with-bus", "disabled:"},
         {"no runtime folder", std::nullopt, std::nullopt, "disabled:"},

@@ -5,6 +5,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/base/Clock.h"
 #include "platform/vcl/controls/Application.h"
+#include "platform/vcl/controls/Buttons.h"
 #include "platform/vcl/controls/ExtCtrls.h"
 #include "platform/vcl/controls/TextWrap.h"
 #include "platform/vcl/graphics/TextRenderer.h"
@@ -13,8 +14,11 @@
 #include "tests/support/HeadlessApplication.h"
 #include "tests/support/ShownMessages.h"
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,6 +269,66 @@ TEST_F(MessageBoxTest, TheMainFormsTimersWaitWhileTheBoxIsOpen)
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], 1000);
     EXPECT_GE(seen[1], 5000) << "no tick while the box was open";
+}
+
+// A user who lets go of the mouse button on the main window while the box is open: the headless backend
+// itself answers a box only with input for the box.
+class ReleaseDuringTheBox : public backend::HeadlessBackend {
+public:
+    explicit ReleaseDuringTheBox(Event release) : release_(release) {}
+    std::optional<Event> WaitEvent(std::optional<std::int64_t> deadlineMs) override
+    {
+        if (!Boxes().empty() && Boxes().back().Open && release_)
+            return std::exchange(release_, std::nullopt);
+        return HeadlessBackend::WaitEvent(deadlineMs);
+    }
+
+private:
+    std::optional<Event> release_;
+};
+
+// A button held on the main window when a box opens is let go by the release that comes while the box is
+// open, so that it is not left pressed once the box has closed.
+TEST(MessageBoxInput, AButtonHeldWhenTheBoxOpensIsLetGoByTheReleaseMeanwhile)
+{
+    class HeldForm : public TForm {
+    public:
+        explicit HeldForm(TComponent* owner) : TForm(owner)
+        {
+            SetBounds(0, 0, 50, 40);
+            button->SetParent(this);
+            button->SetBounds(10, 10, 20, 20);
+            timer->OnTimer = [this](TObject*) {
+                PressedWhenTheBoxOpens = button->Pressed();
+                ShowMessage("Error write register value");
+                PressedAfterTheBox = button->Pressed();
+                Close();
+            };
+        }
+        TSpeedButton* button = new TSpeedButton(this);
+        TTimer* timer = new TTimer(this);
+        bool PressedWhenTheBoxOpens = false;
+        bool PressedAfterTheBox = true;
+    };
+    const ClockScope clock;
+    const HeadlessApplication application(
+        std::make_unique<ReleaseDuringTheBox>(Event{.Kind = Event::Type::MouseUp, .X = 20, .Y = 20}));
+    backend::HeadlessBackend& window = application.Backend();
+    window.PushEvent({.Kind = Event::Type::MouseDown, .X = 20, .Y = 20}, Start + 500);
+    window.PushEvent({.Kind = Event::Type::KeyDown, .Pressed = Key::Enter, .InBox = true}, Start + 2000);
+    HeldForm* form = nullptr;
+    Application->CreateForm(form);
+    bool pressedWhenTheBoxOpens = false;
+    bool pressedAfterTheBox = true;
+    form->OnDestroy = [&](TObject*) {
+        pressedWhenTheBoxOpens = form->PressedWhenTheBoxOpens;
+        pressedAfterTheBox = form->PressedAfterTheBox;
+    };
+    testing::internal::CaptureStderr();
+    Application->Run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(pressedWhenTheBoxOpens);
+    EXPECT_FALSE(pressedAfterTheBox);
 }
 
 }  // namespace
