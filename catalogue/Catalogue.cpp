@@ -55,7 +55,7 @@ void LoadPictures(const AnsiString& folder, TPictureList& pictures, const Catalo
     const std::vector<AnsiString> files = PictureFiles(folder);
     const AnsiString place = AbsoluteFolder(folder);
     if (files.empty())
-        LogLine("no pictures in " + place + " (JPEG, PNG or WebP)");
+        LogLine("no pictures in " + place + " (JPEG, PNG, WebP, HEIC, AVIF, SVG or JPEG XL)");
     const bool caching = !loading.CacheFolder.empty();
     std::vector<std::optional<PictureIdentity>> identities;
     for (const AnsiString& file : files)

@@ -90,7 +90,7 @@ TEST_F(PictureFormatsCatalogue, AFolderWithNoPictureSaysSoOnStandardError)
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(pictures->empty());
     EXPECT_EQ(said, "pulvane: no pictures in " + std::filesystem::canonical(folder_.Path()).string() +
-                        " (JPEG, PNG or WebP)\n");
+                        " (JPEG, PNG, WebP, HEIC, AVIF, SVG or JPEG XL)\n");
 
     folder_.Write("one.webp", {'R', 'I', 'F', 'F'});
     testing::internal::CaptureStderr();

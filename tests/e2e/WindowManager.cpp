@@ -1,20 +1,22 @@
 #include "tests/e2e/WindowManager.h"
 
+#include <string>
+
 #include "tests/e2e/X11Session.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
 
-// Asks Openbox to show the desktop until it says it does: a request that comes before it has set its desktops
-// up is one it drops.
-bool SwitchToDesktop(int desktop)
+// Asks Openbox for that number of desktops until it says it has them: a request that comes before it has set
+// its desktops up is one it drops. Unlike a switch of desktops, this shows nothing on the screen.
+bool SetDesktopCount(int count)
 {
-    const std::string shown = " = " + std::to_string(desktop) + "\n";
+    const std::string told = " = " + std::to_string(count) + "\n";
     return WaitFor(
         [&] {
-            RunProgram({"xdotool", "set_desktop", std::to_string(desktop)});
-            return RunProgram({"xprop", "-root", "_NET_CURRENT_DESKTOP"}).Output.ends_with(shown);
+            RunProgram({"xdotool", "set_num_desktops", std::to_string(count)});
+            return RunProgram({"xprop", "-root", "_NET_NUMBER_OF_DESKTOPS"}).Output.ends_with(told);
         },
         30);
 }
@@ -23,11 +25,16 @@ bool SwitchToDesktop(int desktop)
 // tell every client of the new keymap. Openbox then lets go of its key bindings and takes them again; a key
 // that arrives meanwhile (the Alt+F4 that a slow Openbox has not bound again yet) passes it by. So a key that
 // changes nothing is sent first, and then requests that Openbox handles only after the keymap's news: once
-// it has switched to another desktop and back, its bindings stand.
+// it has taken one desktop more and then its own number again, its bindings stand.
 bool HandOverTheKeyboard()
 {
     RunProgram({"xdotool", "key", "shift"});
-    return SwitchToDesktop(1) && SwitchToDesktop(0);
+    const std::string count = RunProgram({"xprop", "-root", "-notype", "_NET_NUMBER_OF_DESKTOPS"}).Output;
+    const std::size_t equals = count.find(" = ");
+    if (equals == std::string::npos)
+        return false;
+    const int desktops = std::stoi(count.substr(equals + 3));
+    return SetDesktopCount(desktops + 1) && SetDesktopCount(desktops);
 }
 
 }  // namespace
