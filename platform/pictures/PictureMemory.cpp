@@ -32,6 +32,12 @@ std::uint64_t PictureMemoryBudget::Held() const
     return held_;
 }
 
+std::uint64_t PictureMemoryBudget::Waiting() const
+{
+    const std::lock_guard lock(mutex_);
+    return nextTicket_ - serving_;
+}
+
 PictureMemoryHold::PictureMemoryHold(std::uint64_t bytes) : budget_(ThreadBudget), bytes_(bytes)
 {
     if (budget_)

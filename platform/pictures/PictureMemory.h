@@ -15,8 +15,9 @@ public:
 
     void Take(std::uint64_t bytes);
     void Give(std::uint64_t bytes);
-    // What the decodes hold now.
+    // What the decodes hold now, and how many wait for their share.
     std::uint64_t Held() const;
+    std::uint64_t Waiting() const;
 
 private:
     const std::uint64_t budget_;

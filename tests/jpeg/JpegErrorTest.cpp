@@ -1,27 +1,12 @@
 #include "jpeg/JpegImage.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "jpeg/JpegDecoder.h"
 #include "tests/jpeg/JpegTestSupport.h"
+#include "tests/support/OversizedPictures.h"
 
 namespace {
-
-// Gives the frame header of a baseline JPEG other dimensions, leaving the data as it was.
-std::vector<std::uint8_t> WithFrameSize(std::vector<std::uint8_t> bytes, std::uint16_t width, std::uint16_t height)
-{
-    std::size_t at = 2;
-    while (at + 9 < bytes.size() && !(bytes[at] == 0xFF && bytes[at + 1] == 0xC0))
-        at += 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
-    if (at + 9 >= bytes.size())
-        throw std::runtime_error("no baseline frame header");
-    bytes[at + 5] = static_cast<std::uint8_t>(height >> 8);
-    bytes[at + 6] = static_cast<std::uint8_t>(height);
-    bytes[at + 7] = static_cast<std::uint8_t>(width >> 8);
-    bytes[at + 8] = static_cast<std::uint8_t>(width);
-    return bytes;
-}
 
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes)
 {
