@@ -26,7 +26,7 @@ const char* const JpegImageMessages[] = {
 
 // The most memory libjpeg may take for one picture. A progressive or multi-scan picture keeps every
 // coefficient until its last scan: two bytes a sample, six a pixel at full colour (4:4:4), three at halved
-// colour (4:2:0), so that a 24-megapixel photo takes 144 MiB at most; whole pictures for the image control take
+// colour (4:2:0), so that a 24-megapixel photo takes 144 MB at most; whole pictures for the image control take
 // three bytes a pixel more. libjpeg-turbo keeps no backing store on disk: a picture that needs more fails with
 // its "Backing store not supported", which is the picture's error.
 constexpr long MaxLibraryMemory = 256L << 20;
