@@ -11,6 +11,7 @@
 #include "catalogue/PickRound.h"
 #include "compose/Wallpaper.h"
 #include "platform/base/Clock.h"
+#include "platform/base/ProgramLog.h"
 #include "platform/vcl/controls/Application.h"
 #include "platform/win/ModuleFileName.h"
 #include "platform/win/ShellExecute.h"
@@ -41,6 +42,10 @@ void Tglowna::zamykaczTimer(TObject*)
         if (SecondsLeft <= 0) {
             zamykacz->SetEnabled(false);
             PBpoz->SetVisible(false);
+            NoPictureCanBeUsed();
+            // As for a change that failed: without a screen, the status is all that says no wallpaper was made.
+            if (Application->Backend().Headless())
+                Application->ExitCode = 1;
             Close();
             return;
         }
@@ -125,6 +130,15 @@ void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
             Application->ExitCode = 1;
         throw;
     }
+}
+
+bool Tglowna::NoPictureCanBeUsed()
+{
+    if (!DecodedPictures(*Pictures).empty())
+        return false;
+    if (!Pictures->empty())
+        LogLine("no picture in " + FolderOfPath(ModuleFileName()) + " can be read: the wallpaper stays as it was");
+    return true;
 }
 
 AnsiString Tglowna::RandomPicture()

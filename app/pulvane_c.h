@@ -79,6 +79,9 @@ public:
     // The automatic change's picture: the next of the folder's round (catalogue/PickRound.h) among the pictures
     // that decoded, remembered; empty when none decoded.
     AnsiString RandomPicture();
+    // True when no picture of the catalogue decoded, which the log then says of a folder that has pictures (a
+    // folder without any was named by the catalogue already).
+    bool NoPictureCanBeUsed();
     AnsiString ComposeWallpaper(const AnsiString& pictureFile);
     void ApplyWallpaper(const AnsiString& fileName);
 

@@ -79,6 +79,7 @@ std::thread ThumbnailDecoder::StartSystemThread(std::function<void()> work) { re
 
 void ThumbnailDecoder::Work()
 {
+    const DecodesOnBudget budget(memory_);
     for (std::size_t index; (index = next_++) < files_.size();) {
         try {
             promised_[index].set_value(DecodeOne(index));

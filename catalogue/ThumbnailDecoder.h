@@ -1,21 +1,27 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <thread>
 #include <vector>
 
 #include "jpeg/JpegImage.h"
+#include "platform/pictures/PictureMemory.h"
 
 // Decodes the thumbnails of a list of picture files on worker threads, one a core, while the caller takes
 // them in list order. The workers only decode; whatever a user sees (items, errors) is made by the caller
 // on its own thread, in the order of the list, exactly as a decode of one file after another gives it.
 // Where no worker can be started, the caller's own thread decodes each file as it is taken, with the same
-// results.
+// results. The workers' decodes share one memory budget (platform/pictures/PictureMemory.h), so that a folder
+// of large pictures takes no more memory on many cores than on a few.
 class ThumbnailDecoder {
 public:
     using Decode = std::function<DecodedPicture(const AnsiString& fileName)>;
+    // What the workers' decodes hold together, beyond their thumbnails: a picture that needs a larger share
+    // waits for it, and one that needs more than all of it is decoded alone.
+    static constexpr std::uint64_t MemoryBudget = std::uint64_t{256} << 20;
     // Starts a thread that runs the work; raises std::system_error when the system has no thread to give.
     using StartThread = std::function<std::thread(std::function<void()> work)>;
 
@@ -42,5 +48,6 @@ private:
     std::vector<std::promise<DecodedPicture>> promised_;
     std::vector<std::future<DecodedPicture>> results_;
     std::atomic<std::size_t> next_ = 0;
+    PictureMemoryBudget memory_{MemoryBudget};
     std::vector<std::thread> workers_;
 };

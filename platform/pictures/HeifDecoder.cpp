@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureMemory.h"
 #include "platform/pictures/RgbaRows.h"
 
 namespace {
@@ -43,10 +44,10 @@ void PaintHeif(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         throw Exception(Format("No memory left for reading the HEIF file %s", fileName.c_str()));
-    // libheif refuses by itself any picture of more pixels than the square of this side holds, which at four
-    // bytes a pixel is the decoded picture's limit.
-    heif_context_set_maximum_image_size_limit(
-        context.get(), static_cast<int>(std::sqrt(static_cast<double>(MaxDecodedPictureBytes / 4))));
+    // libheif refuses by itself any picture of more pixels than the square of this side holds, about the
+    // pixel limit.
+    heif_context_set_maximum_image_size_limit(context.get(),
+                                              static_cast<int>(std::sqrt(static_cast<double>(MaxPicturePixels))));
     Check(heif_context_read_from_file(context.get(), fileName.c_str(), nullptr), fileName);
     heif_image_handle* primary = nullptr;
     Check(heif_context_get_primary_image_handle(context.get(), &primary), fileName);
@@ -56,8 +57,10 @@ void PaintHeif(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const int height = heif_image_handle_get_height(handle.get());
     if (width <= 0 || height <= 0)
         throw Exception(Format("HEIF file %s has a picture of no size", fileName.c_str()));
-    CheckDecodedPictureBytes(std::uint64_t{4} * static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(height),
-                             static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+    CheckPicturePixels(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+    // The decoded planes, and the picture of four bytes a pixel converted from them.
+    const PictureMemoryHold memory(std::uint64_t{8} * static_cast<std::uint32_t>(width) *
+                                   static_cast<std::uint32_t>(height));
     heif_image* decodedImage = nullptr;
     Check(heif_decode_image(handle.get(), &decodedImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
           fileName);

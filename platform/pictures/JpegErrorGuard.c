@@ -38,6 +38,11 @@ int JpegReadHeader(j_decompress_ptr info) { GUARDED_CALL(info, jpeg_read_header(
 
 int JpegCalcOutputDimensions(j_decompress_ptr info) { GUARDED_CALL(info, jpeg_calc_output_dimensions(info)); }
 
+int JpegHasMultipleScans(j_decompress_ptr info, int* multipleScans)
+{
+    GUARDED_CALL(info, *multipleScans = jpeg_has_multiple_scans(info));
+}
+
 int JpegRequestWholeImage(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, jvirt_sarray_ptr* image)
 {
     GUARDED_CALL(info,

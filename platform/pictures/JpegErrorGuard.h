@@ -27,6 +27,7 @@ int JpegCreateDecompress(j_decompress_ptr info);
 int JpegStdioSource(j_decompress_ptr info, FILE* file);
 int JpegReadHeader(j_decompress_ptr info);
 int JpegCalcOutputDimensions(j_decompress_ptr info);
+int JpegHasMultipleScans(j_decompress_ptr info, int* multipleScans);
 int JpegRequestWholeImage(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, jvirt_sarray_ptr* image);
 int JpegAllocRows(j_decompress_ptr info, JDIMENSION rowBytes, JDIMENSION rows, JSAMPARRAY* buffer);
 int JpegStartDecompress(j_decompress_ptr info);

@@ -24,6 +24,13 @@ const char* const JpegImageMessages[] = {
     nullptr,
 };
 
+// The most memory libjpeg may take for one picture. A progressive or multi-scan picture keeps every
+// coefficient until its last scan: two bytes a sample, six a pixel at full colour (4:4:4), three at halved
+// colour (4:2:0), so that a 24-megapixel photo takes 144 MB at most; whole pictures for the image control take
+// three bytes a pixel more. libjpeg-turbo keeps no backing store on disk: a picture that needs more fails with
+// its "Backing store not supported", which is the picture's error.
+constexpr long MaxLibraryMemory = 256L << 20;
+
 }  // namespace
 
 void JpegReading::DecompressDeleter::operator()(jpeg_decompress_struct* info) const
@@ -38,6 +45,7 @@ JpegReading::JpegReading() : DecompressInfo(new jpeg_decompress_struct{})
     JpegInstallErrorManager(&ErrorMgr);
     DecompressInfo->err = &ErrorMgr.Library;
     Check(JpegCreateDecompress(DecompressInfo.get()));
+    DecompressInfo->mem->max_memory_to_use = MaxLibraryMemory;
     ErrorMgr.Library.trace_level = 0;
     ErrorMgr.Library.addon_message_table = JpegImageMessages;
     ErrorMgr.Library.first_addon_message = 1000;
@@ -57,8 +65,27 @@ void JpegReading::Start(const AnsiString& fileName, bool wholeImage)
     OpenSource(fileName);
     Check(JpegStdioSource(info, SourceFile.get()));
     Check(JpegReadHeader(info));
+    CheckPicturePixels(info->image_width, info->image_height);
     PrepareRows(wholeImage);
+    Memory.emplace(MemoryNeeded(wholeImage));
     Check(JpegStartDecompress(info));
+}
+
+// What libjpeg takes for the picture beyond its small tables: the coefficients of a picture of several scans,
+// sixteen rows for the upsampling and colour conversion, and the whole picture when asked; no more than it may
+// take.
+std::uint64_t JpegReading::MemoryNeeded(bool wholeImage)
+{
+    const jpeg_decompress_struct& info = *DecompressInfo;
+    int multipleScans = 0;
+    Check(JpegHasMultipleScans(DecompressInfo.get(), &multipleScans));
+    std::uint64_t coefficients = 0;
+    if (multipleScans)
+        for (int i = 0; i < info.num_components; ++i)
+            coefficients += std::uint64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks *
+                            DCTSIZE2 * sizeof(JCOEF);
+    const std::uint64_t rows = std::uint64_t{RowWidth} * (16 + (wholeImage ? info.output_height : 0));
+    return std::min<std::uint64_t>(coefficients + rows, MaxLibraryMemory);
 }
 
 void JpegReading::ReadRow(JDIMENSION row)
@@ -102,7 +129,6 @@ void JpegReading::PrepareRows(bool wholeImage)
     DataWidth = info->output_width * static_cast<std::uint32_t>(info->output_components);
     RowWidth = (DataWidth + 3) / 4 * 4;
     PadBytes = static_cast<std::int32_t>(RowWidth - DataWidth);
-    CheckDecodedPictureBytes(std::uint64_t{RowWidth} * info->output_height, info->output_width, info->output_height);
     if (wholeImage) {
         Check(JpegRequestWholeImage(info, RowWidth, info->output_height, &WholeImage));
         if (!WholeImage)

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "platform/base/OpenedFile.h"
 #include "platform/base/SysUtils.h"
 #include "platform/pictures/JpegErrorGuard.h"
+#include "platform/pictures/PictureMemory.h"
 
 // One decompression of one JPEG file through libjpeg, read row by row: into one row of red, green, blue (or
 // grey) bytes, and, when asked for the whole picture, also kept as rows of blue, green, red (or grey) bytes,
@@ -46,6 +48,7 @@ private:
 
     // Raises the message that the library left in the error manager when a guarded call failed.
     void Check(int succeeded);
+    std::uint64_t MemoryNeeded(bool wholeImage);
     void OpenSource(const AnsiString& fileName);
     void PrepareRows(bool wholeImage);
     void ReadNextRow();
@@ -62,4 +65,6 @@ private:
     std::uint32_t NextRow = 0;
     std::int32_t PadBytes = 0;
     OpenedFile SourceFile;
+    // The picture's share of the thread's decoding memory, given back once the library's memory is.
+    std::optional<PictureMemoryHold> Memory;
 };

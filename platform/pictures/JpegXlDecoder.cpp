@@ -4,10 +4,12 @@
 #include <jxl/decode_cxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/pictures/PictureFileBytes.h"
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureMemory.h"
 #include "platform/pictures/RgbaRows.h"
 
 namespace {
@@ -38,6 +40,7 @@ void PaintJxl(const AnsiString& fileName, TBitmap& target, const SamplingPlan& p
         JxlDecoderSetInput(decoder.get(), bytes.Data(), bytes.Size()) != JXL_DEC_SUCCESS)
         throw Exception(Format("No memory left for reading the JPEG XL file %s", fileName.c_str()));
     JxlDecoderCloseInput(decoder.get());
+    std::optional<PictureMemoryHold> memory;
     LargeBuffer rgba;
     int width = 0;
     int height = 0;
@@ -51,7 +54,9 @@ void PaintJxl(const AnsiString& fileName, TBitmap& target, const SamplingPlan& p
             const bool turned = info.orientation >= JXL_ORIENT_TRANSPOSE;
             const std::uint32_t uprightWidth = turned ? info.ysize : info.xsize;
             const std::uint32_t uprightHeight = turned ? info.xsize : info.ysize;
-            CheckDecodedPictureBytes(std::uint64_t{4} * uprightWidth * uprightHeight, uprightWidth, uprightHeight);
+            CheckPicturePixels(uprightWidth, uprightHeight);
+            // libjxl's own planes of floating-point samples, and the decoded picture of four bytes a pixel.
+            memory.emplace(std::uint64_t{16} * uprightWidth * uprightHeight);
             width = static_cast<int>(uprightWidth);
             height = static_cast<int>(uprightHeight);
         } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {

@@ -12,7 +12,7 @@ LargeBuffer ReadPictureFile(const AnsiString& fileName, const char* format)
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
         throw Exception(Format("%s file %s could not be opened", format, fileName.c_str()));
     const long size = std::ftell(file.get());
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxDecodedPictureBytes)
+    if (size < 0 || static_cast<std::uint64_t>(size) > MaxPictureFileBytes)
         throw Exception(Format("%s file %s could not be read", format, fileName.c_str()));
     LargeBuffer bytes(static_cast<std::size_t>(size));
     std::rewind(file.get());

@@ -2,9 +2,11 @@
 
 #include "platform/base/SysUtils.h"
 
-void CheckDecodedPictureBytes(std::uint64_t bytes, std::uint32_t width, std::uint32_t height)
+void CheckPicturePixels(std::uint64_t width, std::uint64_t height)
 {
-    if (bytes > MaxDecodedPictureBytes)
-        throw Exception(
-            Format("Picture of %u x %u pixels is too large: decoded, it would take more than 1 GiB", width, height));
+    // Neither side is ever above 2^32, so the product does not overflow.
+    if (width * height > MaxPicturePixels)
+        throw Exception(Format("The picture is %llu x %llu pixels, more than the %llu pixels a picture may have",
+                               static_cast<unsigned long long>(width), static_cast<unsigned long long>(height),
+                               static_cast<unsigned long long>(MaxPicturePixels)));
 }

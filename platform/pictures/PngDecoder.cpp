@@ -9,6 +9,7 @@
 #include "platform/base/OpenedFile.h"
 #include "platform/pictures/ExifOrientation.h"
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureMemory.h"
 #include "platform/pictures/PictureOrientation.h"
 #include "platform/pictures/PngReadGuard.h"
 #include "platform/pictures/RgbaRows.h"
@@ -16,10 +17,16 @@
 
 namespace {
 
+// libpng's limits: its own default for a side (a million pixels; the picture's pixels are checked apart), and
+// for an ancillary chunk what the largest colour profile or EXIF block needs, 64 of them at most.
+constexpr png_uint_32 MaxSide = 1000000;
+constexpr png_alloc_size_t MaxChunkBytes = 8 << 20;
+constexpr png_uint_32 MaxChunks = 64;
+
 // The read and info records of one decode, destroyed together.
 class PngReading {
 public:
-    explicit PngReading(std::FILE* file) : png_(PngCreateRead(&error_))
+    explicit PngReading(std::FILE* file) : png_(PngCreateRead(&error_, MaxSide, MaxChunkBytes, MaxChunks))
     {
         if (png_)
             info_ = png_create_info_struct(png_);
@@ -71,7 +78,6 @@ void PaintStored(const PngReading& reading, TBitmap& target, const SamplingPlan&
     const std::uint32_t width = png_get_image_width(reading.Png(), reading.Info());
     const std::uint32_t height = png_get_image_height(reading.Png(), reading.Info());
     const std::size_t rowBytes = std::size_t{4} * width;
-    CheckDecodedPictureBytes(rowBytes, width, height);
     const PictureSampling sampling = plan(static_cast<int>(width), static_cast<int>(height));
     const TPixel backdrop = ColorToPixel(background);
     const auto paint = [&](std::size_t i, const std::uint8_t* row) {
@@ -95,7 +101,6 @@ void PaintStored(const PngReading& reading, TBitmap& target, const SamplingPlan&
         for (const int y : sampling.Rows)
             if (keptAt[static_cast<std::size_t>(y)] == SIZE_MAX)
                 keptAt[static_cast<std::size_t>(y)] = kept++;
-        CheckDecodedPictureBytes(std::uint64_t{kept} * rowBytes, width, height);
         LargeBuffer rows(kept * rowBytes);
         const auto keptRow = [&](std::size_t y) {
             return keptAt[y] == SIZE_MAX ? row.data() : rows.Data() + keptAt[y] * rowBytes;
@@ -117,6 +122,13 @@ void PaintPng(const AnsiString& fileName, TBitmap& target, const SamplingPlan& p
         throw Exception(Format("PNG file %s could not be opened", fileName.c_str()));
     const PngReading reading(file.get());
     reading.Check(PngReadInfo(reading.Png(), reading.Info()));
+    const std::uint32_t width = png_get_image_width(reading.Png(), reading.Info());
+    const std::uint32_t height = png_get_image_height(reading.Png(), reading.Info());
+    CheckPicturePixels(width, height);
+    // libpng's two rows of up to eight bytes a pixel and the decoded row; an interlaced picture may keep every
+    // row of four bytes a pixel, at its own size.
+    const bool interlaced = png_get_interlace_type(reading.Png(), reading.Info()) != PNG_INTERLACE_NONE;
+    const PictureMemoryHold memory(std::uint64_t{20} * width + (interlaced ? std::uint64_t{4} * width * height : 0));
     const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
         PaintStored(reading, stored, storedPlan, background);
     };

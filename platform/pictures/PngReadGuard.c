@@ -10,16 +10,34 @@ static void KeepError(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-static void IgnoreWarning(png_structp png, png_const_charp message)
+// libpng's warnings of a limit passed: "tEXt: chunk data is too large", "no space in chunk cache", "Image
+// width exceeds user limit in IHDR", "insufficient memory to read chunk", "unknown chunk exceeds memory
+// limits".
+static int IsLimitWarning(png_const_charp message)
 {
-    (void)png;
-    (void)message;
+    return message && (strstr(message, "too large") || strstr(message, "limit") || strstr(message, "chunk cache") ||
+                       strstr(message, "memory"));
 }
 
-png_structp PngCreateRead(PngErrorText* error)
+static void KeepLimitWarning(png_structp png, png_const_charp message)
 {
+    if (IsLimitWarning(message))
+        KeepError(png, message);
+}
+
+png_structp PngCreateRead(PngErrorText* error, png_uint_32 maxSide, png_alloc_size_t maxChunkBytes,
+                          png_uint_32 maxChunks)
+{
+    static const png_byte unshown[] = "tEXt\0zTXt\0iTXt\0sPLT\0pCAL\0sCAL\0";
     error->Message[0] = '\0';
-    return png_create_read_struct(PNG_LIBPNG_VER_STRING, error, KeepError, IgnoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, KeepError, KeepLimitWarning);
+    if (!png)
+        return NULL;
+    png_set_user_limits(png, maxSide, maxSide);
+    png_set_chunk_malloc_max(png, maxChunkBytes);
+    png_set_chunk_cache_max(png, maxChunks);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unshown, 6);
+    return png;
 }
 
 int PngReadInfo(png_structp png, png_infop info)

@@ -12,8 +12,14 @@ typedef struct {
     char Message[200];
 } PngErrorText;
 
-// A read record whose errors fill `error` and whose warnings are ignored; NULL when memory runs out.
-png_structp PngCreateRead(PngErrorText* error);
+// A read record whose errors fill `error`; NULL when memory runs out. libpng is told its limits: no side
+// longer than `maxSide`, no ancillary chunk of more than `maxChunkBytes` (compressed text and profiles
+// counted as they unpack), no more than `maxChunks` of them kept; the chunks of text, suggested palettes and
+// calibrations the program never shows are passed over without their memory. libpng only warns where a chunk
+// passes a limit, and would go on to take what the chunk claims: a warning about a limit or about memory is
+// the picture's error, with the warning's text. Other warnings are ignored.
+png_structp PngCreateRead(PngErrorText* error, png_uint_32 maxSide, png_alloc_size_t maxChunkBytes,
+                          png_uint_32 maxChunks);
 int PngReadInfo(png_structp png, png_infop info);
 // Asks for 8-bit red, green, blue, alpha rows whatever the file holds, and tells the number of passes.
 int PngStartRows(png_structp png, png_infop info, int* passes);

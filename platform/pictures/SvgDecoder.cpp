@@ -54,7 +54,7 @@ std::uint32_t WholePixels(double size)
     return static_cast<std::uint32_t>(std::min(std::ceil(size), double(INT32_MAX)));
 }
 
-// The document's own size in whole pixels, refused when drawing it whole would pass the picture limit; the
+// The document's own size in whole pixels, refused when it has more pixels than a picture may have; the
 // target's size when it has none of its own.
 std::pair<int, int> OwnSize(RsvgHandle* handle, const TBitmap& target, const AnsiString& fileName)
 {
@@ -67,7 +67,7 @@ std::pair<int, int> OwnSize(RsvgHandle* handle, const TBitmap& target, const Ans
     }
     const std::uint32_t wholeWidth = WholePixels(width);
     const std::uint32_t wholeHeight = WholePixels(height);
-    CheckDecodedPictureBytes(std::uint64_t{4} * wholeWidth * wholeHeight, wholeWidth, wholeHeight);
+    CheckPicturePixels(wholeWidth, wholeHeight);
     return {static_cast<int>(wholeWidth), static_cast<int>(wholeHeight)};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/pictures/ExifOrientation.h"
 #include "platform/pictures/PictureFileBytes.h"
 #include "platform/pictures/PictureLimits.h"
+#include "platform/pictures/PictureMemory.h"
 #include "platform/pictures/PictureOrientation.h"
 #include "platform/pictures/RgbaRows.h"
 #include "platform/vcl/graphics/LargeBuffer.h"
@@ -117,9 +118,15 @@ void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const VP8StatusCode status = WebPGetFeatures(bytes.Data(), bytes.Size(), &features);
     if (status != VP8_STATUS_OK)
         RaiseStatus(fileName, status);
-    CheckDecodedPictureBytes(std::uint64_t{4} * static_cast<std::uint32_t>(features.width) *
-                                 static_cast<std::uint32_t>(features.height),
-                             static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
+    // The size of an animation's canvas, which libwebp's animation decoder takes twice before its first frame.
+    const std::uint64_t pixels =
+        std::uint64_t{static_cast<std::uint32_t>(features.width)} * static_cast<std::uint32_t>(features.height);
+    CheckPicturePixels(static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
+    // The decoded picture, and a lossless picture's own pixels beside it; an animation's two canvases and the
+    // frame decoded into them.
+    const PictureMemoryHold memory(bytes.Size() + pixels * (features.has_animation ? 12
+                                                            : features.format == 2 ? 8
+                                                                                   : 4));
     const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
         if (features.has_animation)
             PaintFirstFrame(fileName, bytes, stored, storedPlan, background);

@@ -54,7 +54,9 @@ TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses
     EXPECT_EQ(glowna->RandomPicture(), "jeden.jpg") << "one picture is always the one chosen";
 }
 
-// With nothing to pick, a catalogue of broken pictures as much as an empty one, the window just closes.
+// With nothing to pick, a catalogue of broken pictures as much as an empty one, the window just closes. The
+// log says why (the catalogue names a folder without pictures), and without a screen the status says that no
+// wallpaper was made.
 TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper)
 {
     for (const bool broken : {false, true}) {
@@ -71,11 +73,18 @@ TEST_F(Countdown, WithNoPictureThatDecodedItClosesAtFourSecondsWithoutAWallpaper
             Tick();
             EXPECT_FALSE(glowna->Closing()) << second;
         }
+        testing::internal::CaptureStderr();
         Tick();
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(glowna->Closing()) << broken;
         EXPECT_EQ(Clock::NowMs(), Start + 4000);
         EXPECT_FALSE(fs::exists(Wallpaper()));
         EXPECT_EQ(shown_.Errors().size(), startErrors) << "no error is shown again";
+        EXPECT_EQ(log, broken ? "pulvane: no picture in " + ProgramFolder().string() +
+                                    " can be read: the wallpaper stays as it was\n"
+                              : "");
+        EXPECT_EQ(Application->ExitCode, 1) << broken;
+        Application->ExitCode = 0;
     }
 }
 

@@ -111,10 +111,18 @@ std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> bytes)
     return bytes;
 }
 
+// The PNG without its end chunk: every row is there, the file stops after them.
+std::vector<std::uint8_t> WithoutItsEnd(std::vector<std::uint8_t> bytes)
+{
+    bytes.resize(bytes.size() - 12);
+    return bytes;
+}
+
 std::vector<std::uint8_t> Text(const char* text) { return {text, text + std::char_traits<char>::length(text)}; }
 
 const BrokenCase BrokenCases[] = {
     {"PngCutShort", "broken.png", CutShort(MakePng({.Width = 300, .Height = 200})), "Read Error"},
+    {"PngWithoutItsEnd", "broken.png", WithoutItsEnd(MakePng({.Width = 300, .Height = 200})), "Read Error"},
     {"NotAPng", "broken.PNG", Text("GIF89a and the rest"), "Not a PNG file"},
     {"GifNamedWebp", "broken.webp", Text("GIF89a and the rest"), "WebP file"},
     {"NotAWebp", "broken.WebP", Text("RIFF\x10\0\0\0WEBPVP8 nothing"), "could not be decoded"},

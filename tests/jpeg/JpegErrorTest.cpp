@@ -1,27 +1,12 @@
 #include "jpeg/JpegImage.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "jpeg/JpegDecoder.h"
 #include "tests/jpeg/JpegTestSupport.h"
+#include "tests/support/OversizedPictures.h"
 
 namespace {
-
-// Gives the frame header of a baseline JPEG other dimensions, leaving the data as it was.
-std::vector<std::uint8_t> WithFrameSize(std::vector<std::uint8_t> bytes, std::uint16_t width, std::uint16_t height)
-{
-    std::size_t at = 2;
-    while (at + 9 < bytes.size() && !(bytes[at] == 0xFF && bytes[at + 1] == 0xC0))
-        at += 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
-    if (at + 9 >= bytes.size())
-        throw std::runtime_error("no baseline frame header");
-    bytes[at + 5] = static_cast<std::uint8_t>(height >> 8);
-    bytes[at + 6] = static_cast<std::uint8_t>(height);
-    bytes[at + 7] = static_cast<std::uint8_t>(width >> 8);
-    bytes[at + 8] = static_cast<std::uint8_t>(width);
-    return bytes;
-}
 
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes)
 {
@@ -70,13 +55,13 @@ const FailureCase FailureCases[] = {
      [](const TempFolder& folder) {
          return folder.Write("huge.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16}), 65500, 65500));
      },
-     "Picture of 65500 x 65500 pixels is too large: decoded, it would take more than 1 GiB."},
-    // 16384 x 21846 RGB pixels take 1 GiB and 32 KiB.
-    {"PictureJustOverTheMemoryLimit",
+     "The picture is 65500 x 65500 pixels, more than the 178956970 pixels a picture may have."},
+    // 13377 x 13378 pixels are 536 more than the limit.
+    {"PictureJustOverThePixelLimit",
      [](const TempFolder& folder) {
-         return folder.Write("large.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16}), 16384, 21846));
+         return folder.Write("large.jpg", WithFrameSize(MakeJpeg({.Width = 16, .Height = 16}), 13377, 13378));
      },
-     "Picture of 16384 x 21846 pixels is too large: decoded, it would take more than 1 GiB."},
+     "The picture is 13377 x 13378 pixels, more than the 178956970 pixels a picture may have."},
 };
 
 class JpegFailureTest : public testing::TestWithParam<FailureCase>, protected JpegTestBase {};
@@ -92,8 +77,8 @@ TEST_P(JpegFailureTest, ShowsTheErrorAndLeavesThePictureUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Files, JpegFailureTest, testing::ValuesIn(FailureCases), CaseName());
 
-// At its own size a picture becomes a bitmap of four bytes per pixel. A grey one fits the decoder's limit at
-// one byte per pixel, yet its bitmap would take 4 GB: found by fuzzing, from a file of 121 bytes.
+// At its own size a picture becomes a bitmap of four bytes per pixel. A grey one of one byte per pixel whose
+// bitmap would take 4 GB was found by fuzzing, from a file of 121 bytes: it is refused by its pixels first.
 class JpegOwnSizeLimitTest : public testing::Test, protected JpegTestBase {};
 
 TEST_F(JpegOwnSizeLimitTest, AGreyPictureWhoseBitmapWouldPassTheLimitIsRefusedBeforeItsMemoryIsTaken)
@@ -107,7 +92,7 @@ TEST_F(JpegOwnSizeLimitTest, AGreyPictureWhoseBitmapWouldPassTheLimitIsRefusedBe
                  "grey.jpg",
                  WithFrameSize(MakeJpeg({.Width = 16, .Height = 16, .Colour = JpegColour::Grey}), 32262, 31239));
          },
-         "A bitmap of 32262 x 31239 pixels is too large."});
+         "The picture is 32262 x 31239 pixels, more than the 178956970 pixels a picture may have."});
 }
 
 class JpegFailureAfterPictureTest : public testing::Test, protected JpegTestBase {};
