@@ -2,7 +2,7 @@
 
 #include <libheif/heif.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -43,10 +43,9 @@ void PaintHeif(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         throw Exception(Format("No memory left for reading the HEIF file %s", fileName.c_str()));
-    // libheif refuses by itself any picture of more pixels than the square of this side holds, which at four
-    // bytes a pixel is the decoded picture's limit.
-    heif_context_set_maximum_image_size_limit(
-        context.get(), static_cast<int>(std::sqrt(static_cast<double>(MaxDecodedPictureBytes / 4))));
+    // libheif's own limit is on each side; a picture with a side this long passes the limit at any height, while
+    // a long panorama within it must be read. The limit on the whole picture is checked below.
+    heif_context_set_maximum_image_size_limit(context.get(), static_cast<int>(MaxDecodedPictureBytes / 4));
     Check(heif_context_read_from_file(context.get(), fileName.c_str(), nullptr), fileName);
     heif_image_handle* primary = nullptr;
     Check(heif_context_get_primary_image_handle(context.get(), &primary), fileName);
@@ -56,8 +55,11 @@ void PaintHeif(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const int height = heif_image_handle_get_height(handle.get());
     if (width <= 0 || height <= 0)
         throw Exception(Format("HEIF file %s has a picture of no size", fileName.c_str()));
-    CheckDecodedPictureBytes(std::uint64_t{4} * static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(height),
-                             static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height));
+    // libheif decodes the coded picture whole, at the size its header claims, before it cuts or turns it.
+    const auto codedWidth = static_cast<std::uint32_t>(std::max(heif_image_handle_get_ispe_width(handle.get()), width));
+    const auto codedHeight =
+        static_cast<std::uint32_t>(std::max(heif_image_handle_get_ispe_height(handle.get()), height));
+    CheckDecodedPictureBytes(std::uint64_t{4} * codedWidth * codedHeight, codedWidth, codedHeight);
     heif_image* decodedImage = nullptr;
     Check(heif_decode_image(handle.get(), &decodedImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr),
           fileName);
