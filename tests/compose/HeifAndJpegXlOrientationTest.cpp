@@ -1,12 +1,15 @@
 // A HEIC, an AVIF and a JPEG XL whose pixels are stored turned, with each orientation in the file (HEIF's
-// rotation and mirror, JPEG XL's header), stand upright: the reference decoders (heif-convert, djxl) give the
-// stored picture turned as ImageMagick turns it, and the thumbnail, the picture at its own size (its size
-// turned) and both wallpapers are that reference decode.
+// rotation and mirror, with the same in its Exif block as a phone writes both; JPEG XL's header), stand
+// upright: the reference decoders (heif-convert, djxl) give the stored picture turned as ImageMagick turns it,
+// and the thumbnail, the picture at its own size (its size turned) and both wallpapers are that reference
+// decode. A HEIC that heif-enc made of a tagged photo, which keeps its Exif block and has no turn of its own,
+// stands upright as the photo does.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "jpeg/JpegImage.h"
 #include "tests/CaseName.h"
 #include "tests/compose/DecodedAsReference.h"
 #include "tests/compose/ExifOrientationCases.h"
@@ -65,7 +68,7 @@ protected:
         } else {
             file_ = folder_.PathOf(c.Kind == Format::Heic ? "turned.heic" : "turned.avif");
             WriteOrientedHeif(file_, *pixels, c.Kind == Format::Heic ? heif_compression_HEVC : heif_compression_AV1,
-                              c.Orientation.Value);
+                              c.Orientation.Value, ExifBlock(c.Orientation.Value));
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_EQ(RunProgram({"heif-convert", "--quiet", file_, reference}).ExitCode, 0);
         }
@@ -100,5 +103,24 @@ TEST_P(TurnedPicture, BothWallpapersAreTheUprightReferenceDecodeDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheFile, TurnedPicture, testing::ValuesIn(Cases()), CaseName());
+
+class HeicOfATaggedPhoto : public testing::TestWithParam<OrientationCase> {};
+
+TEST_P(HeicOfATaggedPhoto, StandsUprightAsThePhotoDoes)
+{
+    const TempFolder folder;
+    const std::string photo =
+        folder.Write("photo.jpg", WithApp1(CornersJpeg(folder.Path(), 97, 61), ExifBlock(GetParam().Value)));
+    const std::string file = folder.PathOf("photo.heic");
+    ASSERT_EQ(RunProgram({"heif-enc", "-q", "95", photo, "-o", file}).ExitCode, 0);
+    for (const auto& [width, height] : {std::pair{80.0, 60.0}, std::pair{-1.0, -1.0}}) {
+        const DecodedPicture heic = DecodePicture(file, width, height);
+        const DecodedPicture jpeg = DecodePicture(photo, width, height);
+        ASSERT_TRUE(heic.Bitmap && jpeg.Bitmap);
+        EXPECT_TRUE(PixelsWithin(*jpeg.Bitmap, *heic.Bitmap, CodingLevels(Format::Heic))) << "at " << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exif, HeicOfATaggedPhoto, testing::ValuesIn(OrientationCases), CaseName());
 
 }  // namespace

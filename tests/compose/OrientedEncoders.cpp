@@ -23,6 +23,10 @@ struct ImageDeleter {
     void operator()(heif_image* image) const { heif_image_release(image); }
 };
 
+struct HandleDeleter {
+    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+};
+
 struct OptionsDeleter {
     void operator()(heif_encoding_options* options) const { heif_encoding_options_free(options); }
 };
@@ -43,7 +47,8 @@ std::vector<std::uint8_t> RgbRows(const TBitmap& picture)
 
 }  // namespace
 
-void WriteOrientedHeif(const std::string& file, const TBitmap& picture, heif_compression_format format, int orientation)
+void WriteOrientedHeif(const std::string& file, const TBitmap& picture, heif_compression_format format, int orientation,
+                       const std::vector<std::uint8_t>& exif)
 {
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     heif_encoder* made = nullptr;
@@ -67,8 +72,15 @@ void WriteOrientedHeif(const std::string& file, const TBitmap& picture, heif_com
 
     const std::unique_ptr<heif_encoding_options, OptionsDeleter> options(heif_encoding_options_alloc());
     options->image_orientation = static_cast<heif_orientation>(orientation);
-    ASSERT_EQ(heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), nullptr).code,
+    heif_image_handle* encoded = nullptr;
+    ASSERT_EQ(heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), &encoded).code,
               heif_error_Ok);
+    const std::unique_ptr<heif_image_handle, HandleDeleter> handle(encoded);
+    if (!exif.empty())
+        ASSERT_EQ(
+            heif_context_add_exif_metadata(context.get(), handle.get(), exif.data(), static_cast<int>(exif.size()))
+                .code,
+            heif_error_Ok);
     ASSERT_EQ(heif_context_write_to_file(context.get(), file.c_str()).code, heif_error_Ok) << file;
 }
 
