@@ -105,6 +105,28 @@ const ReferenceDecoder Dwebp{"dwebp -pam of the same files, one after another", 
                                  return std::vector<std::string>{"dwebp", "-quiet", "-pam", file, "-o", "/dev/null"};
                              }};
 
+// heif-convert and djxl write a file, chosen by its extension; each the one that costs least beside the
+// decode: raw YCbCr (y4m) for heif-convert, raw RGB (PPM) for djxl. The same file each time, in the temporary
+// folder.
+const ReferenceDecoder HeifConvert{
+    "heif-convert to y4m of the same files, one after another", [](const std::string& file) {
+        return std::vector<std::string>{"heif-convert", "--quiet", file,
+                                        (fs::temp_directory_path() / "pulvane-bench-reference.y4m").string()};
+    }};
+const ReferenceDecoder Djxl{"djxl to PPM of the same files, one after another", [](const std::string& file) {
+                                return std::vector<std::string>{
+                                    "djxl", file, (fs::temp_directory_path() / "pulvane-bench-reference.ppm").string()};
+                            }};
+// rsvg-convert draws at the thumbnail's size, as the catalogue does; it writes its PNG to its standard output,
+// which the shell sends where the others send theirs.
+const ReferenceDecoder RsvgThumbnail{
+    "rsvg-convert -w 80 -h 60 of the same files, one after another", [](const std::string& file) {
+        return std::vector<std::string>{"sh", "-c", "exec rsvg-convert -w 80 -h 60 \"$0\" > /dev/null", file};
+    }};
+
+// GNOME's dunes: a real SVG wallpaper of 4096 x 4096 with many paths and gradients.
+constexpr const char* SvgWallpaper = "/usr/share/backgrounds/gnome/dune-d.svg";
+
 std::vector<std::string> FilesOf(const fs::path& folder)
 {
     std::vector<std::string> files;
@@ -263,6 +285,22 @@ int MeasureCatalogueMemory(const BenchOptions& options)
     return pictures->size() == FilesOf(options.MemoryFolder).size() ? 0 : 1;
 }
 
+// The stretched wallpaper of the SVG drawn at the screen's size, against rsvg-convert drawing it at that size
+// into a PNG file.
+BenchRow SvgWallpaperRow(const std::string& svg, int runs)
+{
+    TBitmap wallpaper;
+    wallpaper.SetSize(ScreenWidth, ScreenHeight);
+    const double ours = MedianMs(runs, [&] {
+        if (!DrawPictureFile(&wallpaper, svg, true))
+            throw std::runtime_error("Pulvane could not draw " + svg);
+    });
+    const std::string png = (fs::temp_directory_path() / "pulvane-bench-reference.png").string();
+    const double tool = ProgramMs({"rsvg-convert", "-w", "3840", "-h", "2160", "-o", png, svg}, runs);
+    return BenchRow::Compared("SVG wallpaper (dune-d.svg) stretched on 3840 x 2160 (DrawPictureFile)", ours,
+                              "rsvg-convert -w 3840 -h 2160 to PNG", tool, 1.1);
+}
+
 // In both sizes: the big one draws the largest texts with the widest halo.
 void AddCalendarRows(std::vector<BenchRow>& rows, int runs)
 {
@@ -297,6 +335,22 @@ int RunBench(const BenchOptions& options)
                                     std::to_string(kindPictures) + " 12 MP " + KindName(extension) + " pictures", runs,
                                     1.1, *reference));
     }
+    for (const auto& [extension, reference] :
+         {std::pair{".heic", &HeifConvert}, std::pair{".avif", &HeifConvert}, std::pair{".jxl", &Djxl}}) {
+        std::fprintf(stderr, "making the %s picture (once)...\n", KindName(extension));
+        const std::string picture = ConvertedBenchPicture(picture12, extension);
+        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+                                    std::to_string(kindPictures) + " 12 MP " + KindName(extension) + " pictures", runs,
+                                    1.1, *reference));
+    }
+    // Copied beside the other pictures, whose folders hold hard links.
+    const std::string svg = (pictures / fs::path(SvgWallpaper).filename()).string();
+    if (!fs::exists(svg))
+        fs::copy_file(SvgWallpaper, svg);
+    rows.push_back(CatalogueRow(PictureFolder(options.Work, svg, kindPictures),
+                                std::to_string(kindPictures) + " SVG wallpapers of GNOME (dune-d.svg)", runs, 1.1,
+                                RsvgThumbnail));
+    rows.push_back(SvgWallpaperRow(svg, runs));
     for (const PictureKind kind : {PictureKind::Baseline444, PictureKind::Progressive420, PictureKind::Grey}) {
         const std::string picture = BenchPicture(pictures, {kind, Picture12.Width, Picture12.Height});
         rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),

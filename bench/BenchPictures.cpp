@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bench/Stopwatch.h"
@@ -144,11 +145,27 @@ std::string ConvertedBenchPicture(const std::string& jpeg, const std::string& ex
         RunProgramOrThrow({"djpeg", "-ppm", "-outfile", pixels, jpeg});
         RunProgramOrThrow({"sh", "-c", "exec pnmtopng \"$0\" > \"$1\"", pixels, partial});
         std::filesystem::remove(pixels);
-    } else {
+    } else if (extension == ".webp") {
         RunProgramOrThrow({"cwebp", "-quiet", "-q", "90", jpeg, "-o", partial});
+    } else if (extension == ".heic" || extension == ".avif") {
+        // libheif's AV1 encoder at its fastest: the picture is made once, and a slower one would take minutes.
+        std::vector<std::string> encode = {"heif-enc", "-q", "90", jpeg, "-o", partial};
+        if (extension == ".avif")
+            encode.insert(encode.begin() + 1, {"-A", "-p", "speed=9"});
+        RunProgramOrThrow(encode);
+    } else {
+        // Pixels coded anew, as a camera or an editor writes them, not the JPEG kept inside.
+        RunProgramOrThrow({"cjxl", "--quiet", "--lossless_jpeg=0", "-d", "1", jpeg, partial});
     }
     std::filesystem::rename(partial, name);
     return name;
 }
 
-const char* KindName(const std::string& extension) { return extension == ".png" ? "PNG" : "WebP"; }
+const char* KindName(const std::string& extension)
+{
+    for (const auto& [known, name] : {std::pair{".png", "PNG"}, std::pair{".webp", "WebP"}, std::pair{".heic", "HEIC"},
+                                      std::pair{".avif", "AVIF"}, std::pair{".jxl", "JPEG XL"}})
+        if (extension == known)
+            return name;
+    return "";
+}

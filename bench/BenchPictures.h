@@ -17,8 +17,9 @@ const char* KindName(PictureKind kind);
 // time it is asked for and reused afterwards. Returns its full name.
 std::string BenchPicture(const std::string& folder, const PictureRecipe& recipe);
 
-// The JPEG bench picture made into a PNG (djpeg, pnmtopng) or a WebP (cwebp -q 90) file beside it, the
-// extension (".png", ".webp") telling which, the first time it is asked for. Returns its full name.
+// The JPEG bench picture made into a PNG (djpeg, pnmtopng), a WebP (cwebp -q 90), a HEIC or an AVIF
+// (heif-enc -q 90) or a JPEG XL (cjxl -d 1) file beside it, the extension (".png", ".webp", ".heic", ".avif",
+// ".jxl") telling which, the first time it is asked for. Returns its full name.
 std::string ConvertedBenchPicture(const std::string& jpeg, const std::string& extension);
-// "PNG" or "WebP" for the extension.
+// "PNG", "WebP", "HEIC", "AVIF" or "JPEG XL" for the extension.
 const char* KindName(const std::string& extension);

@@ -10,6 +10,7 @@
 #include "compose/Wallpaper.h"
 #include "jpeg/JpegImage.h"
 #include "tests/CaseName.h"
+#include "tests/compose/ExifOrientationCases.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/ReferenceBitmap.h"
 #include "tests/support/RunProgram.h"
@@ -17,26 +18,6 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-struct OrientationCase {
-    const char* Name;
-    int Value;
-    // ImageMagick's turn that stands the stored picture upright.
-    std::vector<std::string> Turn;
-
-    friend void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.Name; }
-};
-
-const OrientationCase Cases[] = {
-    {"Upright", 1, {}},
-    {"MirroredAcross", 2, {"-flop"}},
-    {"UpsideDown", 3, {"-rotate", "180"}},
-    {"MirroredUpAndDown", 4, {"-flip"}},
-    {"Transposed", 5, {"-transpose"}},
-    {"TurnedRight", 6, {"-rotate", "90"}},
-    {"Transversed", 7, {"-transverse"}},
-    {"TurnedLeft", 8, {"-rotate", "270"}},
-};
 
 void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 {
@@ -107,6 +88,6 @@ TEST_P(OrientedPngOrWebp, ThumbnailOwnSizeAndBothWallpapersAreTheUprightPicture)
     EXPECT_TRUE(shown_.Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exif, OrientedPngOrWebp, testing::ValuesIn(Cases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Exif, OrientedPngOrWebp, testing::ValuesIn(OrientationCases), CaseName());
 
 }  // namespace
