@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include <vector>
+
+#include "platform/desktop/Monitors.h"
 #include "platform/desktop/SetterOutcome.h"
 
 // Each desktop's own way of taking a wallpaper, handed the absolute path of a PNG file it can read. Each
@@ -9,6 +12,8 @@ SetterOutcome SetGnomeWallpaper(const std::string& picture);
 SetterOutcome SetCinnamonWallpaper(const std::string& picture);
 SetterOutcome SetMateWallpaper(const std::string& picture);
 SetterOutcome SetXfceWallpaper(const std::string& picture);
+// Xfce with a picture of their own on the monitors of `others`, the primary's on every other one.
+SetterOutcome SetXfceWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetKdeWallpaper(const std::string& picture);
 SetterOutcome SetLxqtWallpaper(const std::string& picture);
 SetterOutcome SetLxdeWallpaper(const std::string& picture);

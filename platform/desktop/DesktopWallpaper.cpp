@@ -1,24 +1,45 @@
 #include "platform/desktop/DesktopWallpaper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/base/ProgramLog.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopSetters.h"
+#include "platform/desktop/Monitors.h"
 #include "platform/desktop/WallpaperCopies.h"
 #include "platform/desktop/X11RootPixmap.h"
+#include "platform/pictures/PictureFormat.h"
 #include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 
-using DesktopSetter = SetterOutcome (*)(const std::string& picture);
+// A monitor's copy at its own size; false where it cannot be read, and the monitor shows the primary's.
+bool LoadCopy(const std::string& file, TBitmap& wallpaper)
+{
+    const SamplingPlan ownSize = [&](int width, int height) {
+        wallpaper.SetSize(width, height);
+        return FittedSampling(width, height, width, height);
+    };
+    const PaintResult painted = PaintPicture(file, wallpaper, ownSize, clBlack);
+    if (painted.Error)
+        LogLine("the wallpaper " + file + " is left out: " + painted.Error->Message);
+    return painted.Painted;
+}
 
-// How each desktop is named in the log, and how it takes a picture file; bare X11 takes a bitmap instead.
+using DesktopSetter = SetterOutcome (*)(const std::string& picture);
+using MonitorsSetter = SetterOutcome (*)(const std::string& picture, const std::vector<MonitorPicture>& others);
+
+// How each desktop is named in the log, and how it takes a picture file, and a picture for each monitor where
+// it can show one; bare X11 takes bitmaps instead.
 struct DesktopWay {
     const char* Name;
     DesktopSetter Setter;
+    MonitorsSetter EachMonitor = nullptr;
 };
 
 DesktopWay WayOf(Desktop desktop)
@@ -27,7 +48,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper};
     case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper};
     case Desktop::Mate: return {"MATE", SetMateWallpaper};
-    case Desktop::Xfce: return {"Xfce", SetXfceWallpaper};
+    case Desktop::Xfce: return {"Xfce", SetXfceWallpaper, SetXfceWallpapers};
     case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
@@ -59,14 +80,49 @@ void LogOutcome(const char* desktop, const SetterOutcome& outcome)
 
 // Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it;
 // where the desktop refused, it may still show any of the earlier copies, so all of them stay.
-bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture)
+// The other monitors' own copies are kept, as they are what those monitors show (or are to show the next time
+// a change leaves them as they are).
+bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
 {
     const std::string copy = WriteFreshCopy(picture);
-    const SetterOutcome outcome = way.Setter(copy);
+    const SetterOutcome outcome = way.EachMonitor && !others.empty() ? way.EachMonitor(copy, others) : way.Setter(copy);
     LogOutcome(way.Name, outcome);
-    if (outcome.Taken())
-        RemoveCopiesExcept(copy);
+    if (outcome.Taken()) {
+        std::vector<std::string> kept{copy};
+        for (const MonitorPicture& other : others)
+            kept.push_back(other.Picture);
+        RemoveCopiesExcept(kept);
+    }
     return outcome.Taken();
+}
+
+// The monitors beside the primary that have a wallpaper of their own, their newest copies.
+std::vector<MonitorPicture> OtherMonitorPictures()
+{
+    const std::vector<Monitor> monitors = DisplayMonitors();
+    std::vector<MonitorPicture> others;
+    for (auto monitor = monitors.begin() + std::min<std::ptrdiff_t>(1, std::ssize(monitors)); monitor < monitors.end();
+         ++monitor)
+        if (const std::optional<std::string> copy = LatestMonitorCopy(monitor->Name))
+            others.push_back({*monitor, *copy});
+    return others;
+}
+
+// Bare X11: each monitor's own wallpaper on its part of the root window.
+bool SetOnRootWindow(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
+{
+    std::vector<TBitmap> wallpapers(others.size());
+    std::vector<MonitorShown> shown;
+    for (std::size_t index = 0; index < others.size(); ++index)
+        if (LoadCopy(others[index].Picture, wallpapers[index]))
+            shown.push_back({others[index].On.Place, &wallpapers[index]});
+    const bool taken = SetRootWindowPixmap(picture, shown);
+    if (taken)
+        LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
+    else
+        LogOutcome(way.Name, SetterOutcome::RefusedBecause(
+                                 "the X display could not be opened or refused the root window's background"));
+    return taken;
 }
 
 // SetDesktopWallpaper of an absolute path; raises Exception when the file cannot be read or the copy cannot
@@ -81,15 +137,8 @@ bool SetFromBmpFile(const std::string& file)
     TBitmap picture;
     picture.LoadFromFile(file);
     const DesktopWay way = WayOf(desktop);
-    if (way.Setter)
-        return SetThroughCopy(way, picture);
-    const bool taken = SetRootWindowPixmap(picture);
-    if (taken)
-        LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
-    else
-        LogOutcome(way.Name, SetterOutcome::RefusedBecause(
-                                 "the X display could not be opened or refused the root window's background"));
-    return taken;
+    const std::vector<MonitorPicture> others = OtherMonitorPictures();
+    return way.Setter ? SetThroughCopy(way, picture, others) : SetOnRootWindow(way, picture, others);
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
 #include "platform/desktop/ScreenSize.h"
 
-backend::ScreenSize PrimaryScreenSize() { return backend::ProgramWindow().Screen(); }
+#include "platform/desktop/Monitors.h"
+
+backend::ScreenSize PrimaryScreenSize()
+{
+    const Monitor primary = SessionMonitors().front();
+    return {primary.Place.Width, primary.Place.Height};
+}
