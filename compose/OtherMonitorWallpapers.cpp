@@ -10,6 +10,11 @@
 
 namespace {
 
+// What stops a decode once the plan is told the picture's size: a decoder takes it for the picture's error.
+struct SizeKnown : Exception {
+    SizeKnown() : Exception("measured") {}
+};
+
 // The upright sizes of the pictures, read from their headers; a picture that tells none is left out.
 std::vector<PictureShape> MeasurePictures(const std::vector<AnsiString>& pictures)
 {
@@ -17,11 +22,10 @@ std::vector<PictureShape> MeasurePictures(const std::vector<AnsiString>& picture
     for (const AnsiString& picture : pictures) {
         PictureShape shape{picture};
         TBitmap nothing;
-        // A plan that samples no row: the decoder stops once it knows the size.
-        const SamplingPlan measure = [&](int width, int height) {
+        const SamplingPlan measure = [&](int width, int height) -> PictureSampling {
             shape.Width = width;
             shape.Height = height;
-            return PictureSampling{};
+            throw SizeKnown();
         };
         (void)qvTJpeg().PaintSampled(picture, nothing, measure);
         if (shape.Width > 0 && shape.Height > 0)

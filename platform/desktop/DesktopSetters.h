@@ -18,6 +18,8 @@ SetterOutcome SetKdeWallpaper(const std::string& picture);
 SetterOutcome SetLxqtWallpaper(const std::string& picture);
 SetterOutcome SetLxdeWallpaper(const std::string& picture);
 SetterOutcome SetSwayWallpaper(const std::string& picture);
+// sway with a picture of their own on the outputs of `others`.
+SetterOutcome SetSwayWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetHyprlandWallpaper(const std::string& picture);
 // Any other compositor of the wlroots family: swaybg, kept running after the program ends.
 SetterOutcome SetSwaybgWallpaper(const std::string& picture);

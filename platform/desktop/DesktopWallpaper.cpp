@@ -1,6 +1,5 @@
 #include "platform/desktop/DesktopWallpaper.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -31,6 +30,15 @@ bool LoadCopy(const std::string& file, TBitmap& wallpaper)
     return painted.Painted;
 }
 
+// The files that the monitors beside the primary show.
+std::vector<std::string> PicturesOf(const std::vector<MonitorPicture>& others)
+{
+    std::vector<std::string> pictures;
+    for (const MonitorPicture& other : others)
+        pictures.push_back(other.Picture);
+    return pictures;
+}
+
 using DesktopSetter = SetterOutcome (*)(const std::string& picture);
 using MonitorsSetter = SetterOutcome (*)(const std::string& picture, const std::vector<MonitorPicture>& others);
 
@@ -52,7 +60,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
-    case Desktop::Sway: return {"sway", SetSwayWallpaper};
+    case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};
     case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper};
     case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};
     case Desktop::X11: return {"X11 window manager", nullptr};
@@ -88,9 +96,8 @@ bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::ve
     const SetterOutcome outcome = way.EachMonitor && !others.empty() ? way.EachMonitor(copy, others) : way.Setter(copy);
     LogOutcome(way.Name, outcome);
     if (outcome.Taken()) {
-        std::vector<std::string> kept{copy};
-        for (const MonitorPicture& other : others)
-            kept.push_back(other.Picture);
+        std::vector<std::string> kept = PicturesOf(others);
+        kept.push_back(copy);
         RemoveCopiesExcept(kept);
     }
     return outcome.Taken();
@@ -99,12 +106,13 @@ bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::ve
 // The monitors beside the primary that have a wallpaper of their own, their newest copies.
 std::vector<MonitorPicture> OtherMonitorPictures()
 {
+    if (!AnyMonitorCopies())
+        return {};
     const std::vector<Monitor> monitors = DisplayMonitors();
     std::vector<MonitorPicture> others;
-    for (auto monitor = monitors.begin() + std::min<std::ptrdiff_t>(1, std::ssize(monitors)); monitor < monitors.end();
-         ++monitor)
-        if (const std::optional<std::string> copy = LatestMonitorCopy(monitor->Name))
-            others.push_back({*monitor, *copy});
+    for (std::size_t index = 1; index < monitors.size(); ++index)
+        if (const std::optional<std::string> copy = LatestMonitorCopy(monitors[index].Name))
+            others.push_back({monitors[index], *copy});
     return others;
 }
 
@@ -117,9 +125,10 @@ bool SetOnRootWindow(const DesktopWay& way, const TBitmap& picture, const std::v
         if (LoadCopy(others[index].Picture, wallpapers[index]))
             shown.push_back({others[index].On.Place, &wallpapers[index]});
     const bool taken = SetRootWindowPixmap(picture, shown);
-    if (taken)
+    if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
-    else
+        RemoveCopiesExcept(PicturesOf(others));
+    } else
         LogOutcome(way.Name, SetterOutcome::RefusedBecause(
                                  "the X display could not be opened or refused the root window's background"));
     return taken;

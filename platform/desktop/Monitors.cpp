@@ -8,10 +8,12 @@
 // clang-format on
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/backend/X11Connection.h"
 #include "platform/backend/X11Property.h"
+#include "platform/desktop/SwayOutputs.h"
 #include "platform/desktop/X11Layout.h"
 #include "platform/desktop/X11Monitors.h"
 
@@ -41,6 +43,9 @@ std::optional<MonitorArea> ReadWorkArea(Display* display, Window root)
 
 std::vector<Monitor> DisplayMonitors()
 {
+    const char* sway = std::getenv("SWAYSOCK");
+    if (sway && *sway)
+        return ReadSwayOutputs();
     const backend::X11Connection display = OpenSessionDisplay();
     if (!display)
         return {};

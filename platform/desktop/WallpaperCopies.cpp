@@ -135,6 +135,15 @@ std::optional<std::string> LatestMonitorCopy(const std::string& monitor)
     return latest;
 }
 
+bool AnyMonitorCopies()
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(CopyFolder(), error))
+        if (IsCopy(entry.path()) && !HasShape(entry.path().filename().string(), CopyPrefix, StampDigits, true))
+            return true;
+    return false;
+}
+
 void RemoveCopiesExcept(const std::string& current) { RemoveCopiesExcept(std::vector<std::string>{current}); }
 
 void RemoveCopiesExcept(const std::vector<std::string>& current)

@@ -23,6 +23,10 @@ std::string WriteMonitorCopy(const TBitmap& picture, const std::string& monitor)
 // The monitor's newest copy (WriteMonitorCopy), the wallpaper it shows; none where the folder holds none.
 std::optional<std::string> LatestMonitorCopy(const std::string& monitor);
 
+// Whether the folder holds a copy of any monitor's wallpaper: only then can a monitor beside the primary show
+// one of its own.
+bool AnyMonitorCopies();
+
 // Removes every copy in the folder but `current`, the one the desktop shows now, the temporaries that
 // writes of copies killed midway left there, and the copies that older versions left in the cache folder.
 void RemoveCopiesExcept(const std::string& current);

@@ -71,13 +71,15 @@ TEST(PickingMonitorPictures, OnePictureShowsOnEveryMonitorAndNoneGivesNone)
     EXPECT_TRUE(PickMonitorPictures({}, {{9, 16}}, "only.jpg", first).empty());
 }
 
-// A primary of 64 x 40 with a panel of 8 pixels at its bottom, and a portrait monitor of 30 x 50 beside it.
+// A primary of 64 x 40 with a panel of 8 pixels at its bottom, and a portrait monitor of 30 x 50 beside it; two
+// landscape pictures and a portrait one, the pictures' shapes read from their files.
 class ComposingOnMonitors : public InTempFolder {
 protected:
     ComposingOnMonitors()
     {
         environment_.Set("XDG_DATA_HOME", folder_.PathOf("data"));
         WriteFileBytes(folder_.PathOf("wide.jpg"), MakeJpeg({.Width = 160, .Height = 90}));
+        WriteFileBytes(folder_.PathOf("wide2.jpg"), MakeJpeg({.Width = 120, .Height = 80}));
         WriteFileBytes(folder_.PathOf("tall.jpg"), MakeJpeg({.Width = 60, .Height = 100}));
     }
 
@@ -113,7 +115,7 @@ protected:
                                       overlaidSize_ = {wallpaper.Width(), wallpaper.Height()};
                                       overlaidArea_ = workArea;
                                   },
-                                  {{"wide.jpg", "tall.jpg"}, keepShown});
+                                  {{"wide.jpg", "wide2.jpg", "tall.jpg"}, keepShown});
     }
 
     ScopedEnvironment environment_;

@@ -71,17 +71,6 @@ int PixelsUnlikeIn(const X11Session::Screenshot& shot, const Area& area, const T
     return unlike;
 }
 
-std::unique_ptr<TBitmap> BitmapOfPng(const fs::path& file)
-{
-    const PngPixels png = ReadPng(file);
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(png.Width, png.Height);
-    for (int y = 0; y < png.Height; ++y)
-        for (int x = 0; x < png.Width; ++x)
-            bitmap->ScanLine(y)[x] = png.Pixels[static_cast<std::size_t>(y) * png.Width + x];
-    return bitmap;
-}
-
 // The picture a log line names for a wallpaper ("... monitor NAME from PICTURE saved as ..."); empty where none.
 std::string PictureOf(const std::string& log, const std::string& monitorWords)
 {
@@ -100,10 +89,12 @@ protected:
         for (const auto& file : fs::directory_iterator(folder_.Path()))
             if (file.path().extension() == ".jpg")
                 fs::remove(file.path());
-        // Two landscape pictures and one portrait one, each of its own size so that no two are alike.
+        // Two landscape pictures and two portrait ones, each of its own size so that no two are alike: whichever
+        // the primary shows, one of each shape is left for the other monitor.
         folder_.Write("wide1.jpg", MakeJpeg({.Width = 640, .Height = 360}));
         folder_.Write("wide2.jpg", MakeJpeg({.Width = 800, .Height = 500}));
-        folder_.Write("tall.jpg", MakeJpeg({.Width = 360, .Height = 640}));
+        folder_.Write("tall1.jpg", MakeJpeg({.Width = 360, .Height = 640}));
+        folder_.Write("tall2.jpg", MakeJpeg({.Width = 400, .Height = 600}));
         WriteCalendarOptions(folder_);
     }
 
@@ -147,7 +138,8 @@ TEST_P(MonitorsOnScreen, EachMonitorShowsItsOwnWallpaperAndOnlyThePrimaryTheCale
     const std::string otherPicture = PictureOf(run.Errors, "wallpaper of the monitor RIGHT");
     EXPECT_FALSE(primaryPicture.empty()) << run.Errors;
     EXPECT_NE(otherPicture, primaryPicture) << run.Errors;
-    EXPECT_EQ(otherPicture == "tall.jpg", c.PortraitOther) << "the picture of the monitor's shape\n" << run.Errors;
+    EXPECT_EQ(otherPicture.starts_with("tall"), c.PortraitOther) << "the picture of the monitor's shape\n"
+                                                                 << run.Errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MonitorsOnScreen, testing::ValuesIn(MonitorsCases), CaseName());
