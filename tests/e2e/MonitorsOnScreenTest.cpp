@@ -86,15 +86,12 @@ protected:
         display_ = std::make_unique<X11Session>(c.ScreenWidth, c.ScreenHeight);
         ASSERT_TRUE(SetMonitor("*LEFT", c.Primary, "screen"));
         ASSERT_TRUE(SetMonitor("RIGHT", c.Other, "none"));
-        for (const auto& file : fs::directory_iterator(folder_.Path()))
-            if (file.path().extension() == ".jpg")
-                fs::remove(file.path());
         // Two landscape pictures and two portrait ones, each of its own size so that no two are alike: whichever
         // the primary shows, one of each shape is left for the other monitor.
-        folder_.Write("wide1.jpg", MakeJpeg({.Width = 640, .Height = 360}));
-        folder_.Write("wide2.jpg", MakeJpeg({.Width = 800, .Height = 500}));
-        folder_.Write("tall1.jpg", MakeJpeg({.Width = 360, .Height = 640}));
-        folder_.Write("tall2.jpg", MakeJpeg({.Width = 400, .Height = 600}));
+        LeavePictures({{"wide1.jpg", MakeJpeg({.Width = 640, .Height = 360})},
+                       {"wide2.jpg", MakeJpeg({.Width = 800, .Height = 500})},
+                       {"tall1.jpg", MakeJpeg({.Width = 360, .Height = 640})},
+                       {"tall2.jpg", MakeJpeg({.Width = 400, .Height = 600})}});
         WriteCalendarOptions(folder_);
     }
 

@@ -38,13 +38,10 @@ protected:
                              std::to_string(PrimaryWidth), "0"})
                       .ExitCode,
                   0);
-        for (const auto& file : fs::directory_iterator(folder_.Path()))
-            if (file.path().extension() == ".jpg")
-                fs::remove(file.path());
-        folder_.Write("wide1.jpg", MakeJpeg({.Width = 640, .Height = 360}));
-        folder_.Write("wide2.jpg", MakeJpeg({.Width = 800, .Height = 500}));
-        folder_.Write("tall1.jpg", MakeJpeg({.Width = 360, .Height = 640}));
-        folder_.Write("tall2.jpg", MakeJpeg({.Width = 400, .Height = 600}));
+        LeavePictures({{"wide1.jpg", MakeJpeg({.Width = 640, .Height = 360})},
+                       {"wide2.jpg", MakeJpeg({.Width = 800, .Height = 500})},
+                       {"tall1.jpg", MakeJpeg({.Width = 360, .Height = 640})},
+                       {"tall2.jpg", MakeJpeg({.Width = 400, .Height = 600})}});
     }
 
     std::unique_ptr<SwaySession> session_;
