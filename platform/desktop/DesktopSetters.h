@@ -11,6 +11,10 @@
 SetterOutcome SetGnomeWallpaper(const std::string& picture);
 SetterOutcome SetCinnamonWallpaper(const std::string& picture);
 SetterOutcome SetMateWallpaper(const std::string& picture);
+// GNOME, Cinnamon and MATE show one picture over all monitors: a picture of the whole layout, shown "spanned".
+SetterOutcome SetGnomeSpannedWallpaper(const std::string& picture);
+SetterOutcome SetCinnamonSpannedWallpaper(const std::string& picture);
+SetterOutcome SetMateSpannedWallpaper(const std::string& picture);
 SetterOutcome SetXfceWallpaper(const std::string& picture);
 // Xfce with a picture of their own on the monitors of `others`, the primary's on every other one.
 SetterOutcome SetXfceWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopWallpaper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -48,14 +49,16 @@ struct DesktopWay {
     const char* Name;
     DesktopSetter Setter;
     MonitorsSetter EachMonitor = nullptr;
+    // Takes one picture of the whole layout for all monitors, each showing its part.
+    DesktopSetter Spanned = nullptr;
 };
 
 DesktopWay WayOf(Desktop desktop)
 {
     switch (desktop) {
-    case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper};
-    case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper};
-    case Desktop::Mate: return {"MATE", SetMateWallpaper};
+    case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper, nullptr, SetGnomeSpannedWallpaper};
+    case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper, nullptr, SetCinnamonSpannedWallpaper};
+    case Desktop::Mate: return {"MATE", SetMateWallpaper, nullptr, SetMateSpannedWallpaper};
     case Desktop::Xfce: return {"Xfce", SetXfceWallpaper, SetXfceWallpapers};
     case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
@@ -103,28 +106,83 @@ bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::ve
     return outcome.Taken();
 }
 
-// The monitors beside the primary that have a wallpaper of their own, their newest copies.
-std::vector<MonitorPicture> OtherMonitorPictures()
+// The primary monitor, and the monitors beside it that have a wallpaper of their own, with their newest copies.
+struct SessionPictures {
+    Monitor Primary;
+    std::vector<MonitorPicture> Others;
+};
+
+SessionPictures MonitorPictures()
 {
     if (!AnyMonitorCopies())
         return {};
     const std::vector<Monitor> monitors = DisplayMonitors();
-    std::vector<MonitorPicture> others;
+    SessionPictures pictures;
     for (std::size_t index = 1; index < monitors.size(); ++index)
         if (const std::optional<std::string> copy = LatestMonitorCopy(monitors[index].Name))
-            others.push_back({monitors[index], *copy});
-    return others;
+            pictures.Others.push_back({monitors[index], *copy});
+    if (!monitors.empty())
+        pictures.Primary = monitors.front();
+    return pictures;
+}
+
+// The monitors' own wallpapers, read from their copies, at their places; a copy that cannot be read is left out.
+class OtherWallpapers {
+public:
+    explicit OtherWallpapers(const std::vector<MonitorPicture>& others) : wallpapers_(others.size())
+    {
+        for (std::size_t index = 0; index < others.size(); ++index)
+            if (LoadCopy(others[index].Picture, wallpapers_[index]))
+                shown_.push_back({others[index].On.Place, &wallpapers_[index]});
+    }
+
+    const std::vector<MonitorShown>& Shown() const { return shown_; }
+
+private:
+    std::vector<TBitmap> wallpapers_;
+    std::vector<MonitorShown> shown_;
+};
+
+// GNOME, Cinnamon and MATE: one picture of the whole layout, the smallest rectangle that holds every monitor,
+// each monitor's own wallpaper in its part.
+bool SetSpanned(const DesktopWay& way, const TBitmap& picture, const SessionPictures& monitors)
+{
+    const OtherWallpapers others(monitors.Others);
+    std::vector<MonitorShown> shown = others.Shown();
+    shown.push_back({monitors.Primary.Place, &picture});
+    int left = shown.front().Area.Left;
+    int top = shown.front().Area.Top;
+    int right = left;
+    int bottom = top;
+    for (const MonitorShown& monitor : shown) {
+        left = std::min(left, monitor.Area.Left);
+        top = std::min(top, monitor.Area.Top);
+        right = std::max(right, monitor.Area.Left + monitor.Area.Width);
+        bottom = std::max(bottom, monitor.Area.Top + monitor.Area.Height);
+    }
+    for (MonitorShown& monitor : shown) {
+        monitor.Area.Left -= left;
+        monitor.Area.Top -= top;
+    }
+    TBitmap layout;
+    layout.SetSize(right - left, bottom - top);
+    FillMonitors(shown, layout);
+    const std::string copy = WriteMonitorCopy(layout, "all-monitors");
+    const SetterOutcome outcome = way.Spanned(copy);
+    LogOutcome(way.Name, outcome);
+    if (outcome.Taken()) {
+        std::vector<std::string> kept = PicturesOf(monitors.Others);
+        kept.push_back(copy);
+        RemoveCopiesExcept(kept);
+    }
+    return outcome.Taken();
 }
 
 // Bare X11: each monitor's own wallpaper on its part of the root window.
 bool SetOnRootWindow(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
 {
-    std::vector<TBitmap> wallpapers(others.size());
-    std::vector<MonitorShown> shown;
-    for (std::size_t index = 0; index < others.size(); ++index)
-        if (LoadCopy(others[index].Picture, wallpapers[index]))
-            shown.push_back({others[index].On.Place, &wallpapers[index]});
-    const bool taken = SetRootWindowPixmap(picture, shown);
+    const OtherWallpapers wallpapers(others);
+    const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
     if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
         RemoveCopiesExcept(PicturesOf(others));
@@ -146,8 +204,10 @@ bool SetFromBmpFile(const std::string& file)
     TBitmap picture;
     picture.LoadFromFile(file);
     const DesktopWay way = WayOf(desktop);
-    const std::vector<MonitorPicture> others = OtherMonitorPictures();
-    return way.Setter ? SetThroughCopy(way, picture, others) : SetOnRootWindow(way, picture, others);
+    const SessionPictures monitors = MonitorPictures();
+    if (way.Spanned && !monitors.Others.empty())
+        return SetSpanned(way, picture, monitors);
+    return way.Setter ? SetThroughCopy(way, picture, monitors.Others) : SetOnRootWindow(way, picture, monitors.Others);
 }
 
 }  // namespace

@@ -115,10 +115,7 @@ TEST_P(MonitorsOnScreen, EachMonitorShowsItsOwnWallpaperAndOnlyThePrimaryTheCale
     primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
     ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(c.Primary.Width, c.Primary.Height))
         << "tapeta.bmp is the primary's wallpaper at its size";
-    fs::path copy;
-    for (const auto& file : fs::directory_iterator(folder_.PathOf(".local/share/pulvane")))
-        if (file.path().filename().string().starts_with("wallpaper-RIGHT-"))
-            copy = file.path();
+    const fs::path copy = MonitorCopy(folder_.Path(), "RIGHT");
     ASSERT_FALSE(copy.empty()) << "the other monitor's own copy, named by it\n" << run.Errors;
     const std::unique_ptr<TBitmap> other = BitmapOfPng(copy);
     ASSERT_EQ(std::pair(other->Width(), other->Height()), std::pair(c.Other.Width, c.Other.Height));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "compose/Wallpaper.h"
+#include "tests/e2e/DesktopChecks.h"
 #include "tests/e2e/PngFile.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/SwaySession.h"
@@ -57,10 +58,7 @@ TEST_F(SwayMonitors, EachOutputShowsItsOwnWallpaper)
     TBitmap primary;
     primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
     ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(PrimaryWidth, PrimaryHeight));
-    fs::path copy;
-    for (const auto& file : fs::directory_iterator(folder_.PathOf(".local/share/pulvane")))
-        if (file.path().filename().string().starts_with("wallpaper-HEADLESS-2-"))
-            copy = file.path();
+    const fs::path copy = MonitorCopy(folder_.Path(), "HEADLESS-2");
     ASSERT_FALSE(copy.empty()) << "the portrait output's own copy";
     const std::unique_ptr<TBitmap> portrait = BitmapOfPng(copy);
     ASSERT_EQ(std::pair(portrait->Width(), portrait->Height()), std::pair(PortraitWidth, PortraitHeight));
