@@ -19,6 +19,8 @@ SetterOutcome SetXfceWallpaper(const std::string& picture);
 // Xfce with a picture of their own on the monitors of `others`, the primary's on every other one.
 SetterOutcome SetXfceWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetKdeWallpaper(const std::string& picture);
+// KDE Plasma with a picture of their own on the screens of `others`.
+SetterOutcome SetKdeWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetLxqtWallpaper(const std::string& picture);
 SetterOutcome SetLxdeWallpaper(const std::string& picture);
 SetterOutcome SetSwayWallpaper(const std::string& picture);

@@ -60,7 +60,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper, nullptr, SetCinnamonSpannedWallpaper};
     case Desktop::Mate: return {"MATE", SetMateWallpaper, nullptr, SetMateSpannedWallpaper};
     case Desktop::Xfce: return {"Xfce", SetXfceWallpaper, SetXfceWallpapers};
-    case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
+    case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper, SetKdeWallpapers};
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
     case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};

@@ -1,6 +1,6 @@
 // Xfce on a real X display: the pictures set are those of the monitors RandR names and of the workspaces
 // the window manager keeps, as xfdesktop will read them. And GNOME there, given one picture of the whole layout
-// where a monitor has a wallpaper of its own.
+// where a monitor has a wallpaper of its own, and KDE Plasma a picture per screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/DesktopWallpaper.h"
+#include "platform/desktop/FileUri.h"
 #include "platform/desktop/WallpaperCopies.h"
 #include "platform/desktop/X11Layout.h"
 #include "platform/vcl/graphics/Canvas.h"
@@ -157,6 +158,26 @@ TEST_F(XfceLayout, GnomeGetsOnePictureOfTheWholeLayoutSpanned)
     expected.Canvas()->Draw(0, 0, primary.get());
     expected.Canvas()->Draw(160, 0, own.get());
     EXPECT_EQ(DecodedRgb(layout), RgbOf(expected)) << "each monitor's wallpaper in its part";
+}
+
+// Plasma's tool shows one picture on every screen, so the desktop script is sent: each screen's desktop shows
+// the picture of the monitor at its top-left corner.
+TEST_F(XfceLayout, KdeGivesTheOtherScreensDesktopItsOwnPicture)
+{
+    ASSERT_TRUE(Run({"xrandr", "-display", display_->Name(), "--setmonitor", "*LEFT", "160/1x200/1+0+0", "screen"}));
+    ASSERT_TRUE(AddMonitor("DP-2"));
+    const std::string own = WriteMonitorCopy(*TestPicture(160, 200, 2), "DP-2");
+    const StandInTools tools = StandInDesktop("dbus-send", "KDE");
+    tools.Add("plasma-apply-wallpaperimage");
+    TestPicture(160, 200, 1)->SaveToFile("tapeta.bmp");
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+
+    const std::vector<std::vector<std::string>> calls = tools.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].front(), "dbus-send");
+    const std::string& script = calls[0].back();
+    EXPECT_NE(script.find("[160, 0, '" + FileUri(own) + "']"), std::string::npos) << script;
+    EXPECT_NE(script.find("screenGeometry(all[i].screen)"), std::string::npos) << script;
 }
 
 }  // namespace
