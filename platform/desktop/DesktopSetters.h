@@ -27,5 +27,7 @@ SetterOutcome SetSwayWallpaper(const std::string& picture);
 // sway with a picture of their own on the outputs of `others`.
 SetterOutcome SetSwayWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetHyprlandWallpaper(const std::string& picture);
+// Hyprland with a picture of their own on the monitors of `others`.
+SetterOutcome SetHyprlandWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 // Any other compositor of the wlroots family: swaybg, kept running after the program ends.
 SetterOutcome SetSwaybgWallpaper(const std::string& picture);

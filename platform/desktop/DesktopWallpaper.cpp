@@ -64,7 +64,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
     case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};
-    case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper};
+    case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper, SetHyprlandWallpapers};
     case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};
     case Desktop::X11: return {"X11 window manager", nullptr};
     case Desktop::None: break;

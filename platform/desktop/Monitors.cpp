@@ -13,6 +13,7 @@
 
 #include "platform/backend/X11Connection.h"
 #include "platform/backend/X11Property.h"
+#include "platform/desktop/HyprlandMonitors.h"
 #include "platform/desktop/SwayOutputs.h"
 #include "platform/desktop/X11Layout.h"
 #include "platform/desktop/X11Monitors.h"
@@ -46,6 +47,9 @@ std::vector<Monitor> DisplayMonitors()
     const char* sway = std::getenv("SWAYSOCK");
     if (sway && *sway)
         return ReadSwayOutputs();
+    const char* hyprland = std::getenv("HYPRLAND_INSTANCE_SIGNATURE");
+    if (hyprland && *hyprland)
+        return ReadHyprlandMonitors();
     const backend::X11Connection display = OpenSessionDisplay();
     if (!display)
         return {};

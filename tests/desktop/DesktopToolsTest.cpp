@@ -327,6 +327,26 @@ TEST_F(DesktopCall, AMonitorWithItsOwnCopyShowsIt)
                                      {"swaymsg", "output", "HDMI-A-2", "bg", *SwayPathWord(own), "fill"}}));
 }
 
+// Hyprland: every monitor the primary's picture, then the other monitor its own, by name.
+TEST_F(DesktopCall, AHyprlandMonitorWithItsOwnCopyShowsIt)
+{
+    const std::string own = WriteMonitorCopy(*TestPicture(16, 24, 3), "DP-2");
+    Prepare({{"HYPRLAND_INSTANCE_SIGNATURE", "instance"}}, {"hyprctl"},
+            {{"hyprctl", "", "ok\n"},
+             {"hyprctl", "monitors",
+              "Monitor eDP-1 (ID 0):\n\t64x48@60.00000 at 0x0\nMonitor DP-2 (ID 1):\n\t48x64@60.00000 at 64x0\n"}});
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+    const std::vector<std::string> copies = Copies();
+    ASSERT_EQ(copies.size(), 2u) << "the primary's copy and the monitor's own";
+    const std::string primary = copies[0] == own ? copies[1] : copies[0];
+    EXPECT_EQ(tools_.Calls(), (Calls{{"hyprctl", "monitors"},
+                                     {"hyprctl", "hyprpaper", "preload", primary},
+                                     {"hyprctl", "hyprpaper", "wallpaper", "," + primary},
+                                     {"hyprctl", "hyprpaper", "preload", own},
+                                     {"hyprctl", "hyprpaper", "wallpaper", "DP-2," + own},
+                                     {"hyprctl", "hyprpaper", "unload", "all"}}));
+}
+
 TEST_F(DesktopCall, OnlyAReadableBmpIsSet)
 {
     Prepare({{"XDG_CURRENT_DESKTOP", "LXDE"}}, {"pcmanfm"}, {});
