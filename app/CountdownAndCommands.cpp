@@ -7,6 +7,7 @@
 #include "app/OptionControls.h"
 #include "app/ProgramFolder.h"
 #include "app/ResourceBitmap.h"
+#include "calendar/DrawCalendar.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/PickRound.h"
 #include "compose/Wallpaper.h"
@@ -74,7 +75,7 @@ void Tglowna::obrazkiDblClick(TObject*)
     Application->ProcessMessages();
     const int row = obrazki->Selection().Top;
     if (row < static_cast<int>(Pictures->size()))
-        ChangeWallpaper((*Pictures)[static_cast<std::size_t>(row)]->GetPictureFile());
+        ChangeWallpaper((*Pictures)[static_cast<std::size_t>(row)]->GetPictureFile(), true);
     else
         SetBusy(false);
 }
@@ -119,10 +120,10 @@ void Tglowna::WhileBusy(const std::function<void()>& action)
     SetBusy(false);
 }
 
-void Tglowna::ChangeWallpaper(const AnsiString& pictureFile)
+void Tglowna::ChangeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors)
 {
     try {
-        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile)); });
+        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile, keepOtherMonitors)); });
     } catch (...) {
         // Without a screen no one sees the box: the run's status tells whoever started it that no wallpaper was
         // made.
@@ -151,10 +152,15 @@ AnsiString Tglowna::RandomPicture()
     return PickRound(UserPickRoundFile(folder), folder).PickOne(candidates, random);
 }
 
-AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile)
+AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors)
 {
-    return ::ComposeWallpaper(pictureFile, CBSkala->Checked(),
-                              [this](TBitmap& wallpaper) { DrawCalendar(this, &wallpaper); });
+    OtherMonitorChoice others{{}, keepOtherMonitors};
+    for (const Obrazek* picture : DecodedPictures(*Pictures))
+        others.Pictures.push_back(picture->GetPictureFile());
+    const CalendarOptions calendar = CalendarOptionsOf(*this);
+    return ::ComposeWallpaper(
+        pictureFile, CBSkala->Checked(),
+        [&](TBitmap& wallpaper, const TRect& workArea) { ::DrawCalendar(wallpaper, calendar, workArea); }, others);
 }
 
 void Tglowna::ApplyWallpaper(const AnsiString& fileName) { ::ApplyWallpaper(fileName); }

@@ -82,7 +82,9 @@ public:
     // True when no picture of the catalogue decoded, which the log then says of a folder that has pictures (a
     // folder without any was named by the catalogue already).
     bool NoPictureCanBeUsed();
-    AnsiString ComposeWallpaper(const AnsiString& pictureFile);
+    // The primary monitor's wallpaper from the picture, and every other monitor's from a picture of its own, or,
+    // keeping the other monitors as they are, only for a monitor that has none yet.
+    AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors = false);
     void ApplyWallpaper(const AnsiString& fileName);
 
     // The settings store; a failure shows its message box and the program goes on.
@@ -96,7 +98,7 @@ public:
 private:
     // Makes the picture the wallpaper with the busy cursor showing and the grid disabled, and restores both
     // afterwards, also when the change fails (the error then goes on to be shown).
-    void ChangeWallpaper(const AnsiString& pictureFile);
+    void ChangeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors = false);
     // Runs the action with the busy cursor showing and the grid disabled, and restores both afterwards, also
     // when the action fails.
     void WhileBusy(const std::function<void()>& action);

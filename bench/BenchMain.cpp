@@ -20,6 +20,7 @@
 #include "bench/ChecksumBench.h"
 #include "bench/CopyBench.h"
 #include "bench/LargeFolder.h"
+#include "bench/MonitorsBench.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "catalogue/Catalogue.h"
@@ -323,6 +324,7 @@ int RunBench(const BenchOptions& options)
     const std::string picture12 = BenchPicture(pictures, Picture12);
     const std::string picture24 = BenchPicture(pictures, Picture24);
     std::vector<BenchRow> rows = CopyRows(options.Work, picture24, runs);
+    rows.push_back(MonitorsRow(options.Work, picture24, runs));
     StartPulvane(options.Work);
 
     std::fprintf(stderr, "catalogues...\n");

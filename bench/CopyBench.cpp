@@ -25,7 +25,7 @@ BenchRow CopyRow(const std::string& picture, int width, int height, int runs)
     fs::current_path(fs::path(picture).parent_path());
     const std::string name = fs::path(picture).filename().string();
     // Stretched, without the calendar: the cheapest composing, so that the ratio is the strictest.
-    const double composeMs = MedianMs(runs, [&] { ComposeWallpaper(name, true, [](TBitmap&) {}); });
+    const double composeMs = MedianMs(runs, [&] { ComposeWallpaper(name, true, [](TBitmap&, const TRect&) {}); });
 
     TBitmap wallpaper;
     wallpaper.LoadFromFile("tapeta.bmp");

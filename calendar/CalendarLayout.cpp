@@ -23,19 +23,19 @@ CalendarLayout MeasureCalendar(int bitmapWidth, CalendarSize size)
     };
 }
 
-TPoint CalendarOrigin(const CalendarLayout& layout, CalendarPlace place, int bitmapWidth, int bitmapHeight)
+TPoint CalendarOrigin(const CalendarLayout& layout, CalendarPlace place, const TRect& area)
 {
     const int column = layout.ColumnWidth;
     const int reservedHeight = ReservedRows * (layout.RowHeight + layout.BandHeight);
     switch (place) {
-    case CalendarPlace::TopLeft: return {-column, 0};
-    case CalendarPlace::TopRight: return {bitmapWidth - 8 * column, 0};
-    case CalendarPlace::BottomRight: return {bitmapWidth - 8 * column, bitmapHeight - reservedHeight};
-    case CalendarPlace::BottomLeft: return {-column, bitmapHeight - reservedHeight};
+    case CalendarPlace::TopLeft: return {area.Left - column, area.Top};
+    case CalendarPlace::TopRight: return {area.Right - 8 * column, area.Top};
+    case CalendarPlace::BottomRight: return {area.Right - 8 * column, area.Bottom - reservedHeight};
+    case CalendarPlace::BottomLeft: return {area.Left - column, area.Bottom - reservedHeight};
     case CalendarPlace::Centre:
         // The span of eight columns from column 0 is what is centred, so the drawn seven sit half a column
         // right of the middle.
-        return {bitmapWidth / 2 - 4 * column, bitmapHeight / 2 - reservedHeight / 2};
+        return {area.Left + area.Width() / 2 - 4 * column, area.Top + area.Height() / 2 - reservedHeight / 2};
     }
     return {};
 }

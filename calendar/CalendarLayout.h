@@ -19,7 +19,8 @@ struct CalendarLayout {
 
 CalendarLayout MeasureCalendar(int bitmapWidth, CalendarSize size);
 
-// The top-left corner of the calendar: the left edge of column 0, one column left of the seven drawn ones,
-// and the top of the date line. The bottom and centre places keep room for six week rows and six bands
-// whatever the month; what lies past the bitmap's edges is clipped when drawn.
-TPoint CalendarOrigin(const CalendarLayout& layout, CalendarPlace place, int bitmapWidth, int bitmapHeight);
+// The top-left corner of the calendar placed in `area` of the bitmap (its corners and centre): the left edge of
+// column 0, one column left of the seven drawn ones, and the top of the date line. The bottom and centre places
+// keep room for six week rows and six bands whatever the month; what lies past the bitmap's edges is clipped
+// when drawn.
+TPoint CalendarOrigin(const CalendarLayout& layout, CalendarPlace place, const TRect& area);

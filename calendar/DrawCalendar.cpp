@@ -170,13 +170,18 @@ private:
 
 void DrawCalendar(TBitmap& bitmap, const CalendarOptions& options)
 {
+    DrawCalendar(bitmap, options, Rect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
+void DrawCalendar(TBitmap& bitmap, const CalendarOptions& options, const TRect& area)
+{
     if (!options.ShowCalendar)
         return;
     const TDateTime today = Date();
     int year = 0, month = 0, day = 0;
     DecodeDate(today, year, month, day);
     const CalendarLayout layout = MeasureCalendar(bitmap.Width(), options.Size);
-    CalendarPainter painter(bitmap, layout, CalendarOrigin(layout, options.Place, bitmap.Width(), bitmap.Height()));
+    CalendarPainter painter(bitmap, layout, CalendarOrigin(layout, options.Place, area));
     painter.DrawDateLine(today);
     painter.DrawWeekdayBand();
     const int rowsUsed = painter.DrawMonthGrid(year, month, day);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "jpeg/JpegImage.h"
+#include "jpeg/JpegPainter.h"
 #include "platform/base/FileReplace.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/vcl/controls/Application.h"
 #include "platform/vcl/graphics/Canvas.h"
-#include "platform/win/SystemMetrics.h"
 #include "platform/win/SystemParametersInfo.h"
 
 namespace {
@@ -89,19 +89,47 @@ PictureSampling CentredSampling(const TBitmap& wallpaper, int width, int height)
             .Cut = {std::max(-left, 0), std::max(-top, 0)}};
 }
 
+// The picture painted by `paint` through the plan that draws it over the wallpaper as DrawPicture does; where it
+// cannot be painted, the desktop colour.
+PaintResult DrawThroughPlan(TBitmap& wallpaper, bool scale,
+                            const std::function<PaintResult(const SamplingPlan&)>& paint)
+{
+    // A stretched picture covers every pixel, so the desktop colour is only needed where it does not show.
+    if (!scale)
+        FillWithDesktopColour(wallpaper);
+    const SamplingPlan plan = [&](int width, int height) {
+        return scale ? StretchedSampling(wallpaper, width, height) : CentredSampling(wallpaper, width, height);
+    };
+    PaintResult painted = paint(plan);
+    if (!painted.Painted)
+        FillWithDesktopColour(wallpaper);
+    return painted;
+}
+
 }  // namespace
 
-AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay)
+AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay,
+                            const OtherMonitorChoice& others)
 {
+    return ComposeWallpaperOn(SessionMonitors(), pictureFile, scale, overlay, others);
+}
+
+AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiString& pictureFile, bool scale,
+                              const WallpaperOverlay& overlay, const OtherMonitorChoice& others)
+{
+    OtherMonitorWallpapers composing(monitors, pictureFile, scale, others, DrawPictureFileQuietly);
+    const Monitor& primary = monitors.front();
     TBitmap wallpaper;
-    wallpaper.SetWidth(GetSystemMetrics(SM_CXSCREEN));
-    wallpaper.SetHeight(GetSystemMetrics(SM_CYSCREEN));
+    wallpaper.SetSize(primary.Place.Width, primary.Place.Height);
     const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
-    overlay(wallpaper);
+    const MonitorArea& work = primary.WorkArea;
+    overlay(wallpaper, Rect(work.Left, work.Top, work.Left + work.Width, work.Top + work.Height));
     ReplaceFile(WallpaperFile, [&](TFileStream& file) { wallpaper.SaveToStream(&file); });
     const AnsiString savedAs = std::filesystem::absolute(WallpaperFile).string();
-    LogLine(drawn ? "wallpaper from " + pictureFile + " saved as " + savedAs
-                  : "wallpaper of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");
+    const AnsiString named = monitors.size() > 1 ? "wallpaper of the primary monitor " + primary.Name : "wallpaper";
+    LogLine(drawn ? named + " from " + pictureFile + " saved as " + savedAs
+                  : named + " of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");
+    composing.Finish();
     return WallpaperFile;
 }
 
@@ -126,16 +154,18 @@ void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale)
 
 bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale)
 {
-    // A stretched picture covers every pixel, so the desktop colour is only needed where it does not show.
-    if (!scale)
-        FillWithDesktopColour(*wallpaper);
-    const SamplingPlan plan = [&](int width, int height) {
-        return scale ? StretchedSampling(*wallpaper, width, height) : CentredSampling(*wallpaper, width, height);
-    };
-    if (PaintPictureFile(pictureFile, *wallpaper, plan))
-        return true;
-    FillWithDesktopColour(*wallpaper);
-    return false;
+    return DrawThroughPlan(*wallpaper, scale,
+                           [&](const SamplingPlan& plan) {
+                               return PaintResult{PaintPictureFile(pictureFile, *wallpaper, plan), std::nullopt};
+                           })
+        .Painted;
+}
+
+PaintResult DrawPictureFileQuietly(TBitmap& wallpaper, const AnsiString& pictureFile, bool scale)
+{
+    return DrawThroughPlan(wallpaper, scale, [&](const SamplingPlan& plan) {
+        return qvTJpeg().PaintSampled(pictureFile, wallpaper, plan);
+    });
 }
 
 void ApplyWallpaper(const AnsiString& fileName)

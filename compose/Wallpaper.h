@@ -1,16 +1,28 @@
 #pragma once
 #include <functional>
+#include <vector>
 
+#include "compose/OtherMonitorWallpapers.h"
+#include "platform/desktop/Monitors.h"
+#include "platform/pictures/PictureDecoder.h"
 #include "platform/vcl/graphics/Bitmap.h"
 
-// Draws over the picture before the wallpaper is saved (the calendar).
-using WallpaperOverlay = std::function<void(TBitmap& wallpaper)>;
+// Draws over the picture before the wallpaper is saved (the calendar), within the work area: the part of the
+// wallpaper that the desktop's panels leave free.
+using WallpaperOverlay = std::function<void(TBitmap& wallpaper, const TRect& workArea)>;
 
 // Composes the wallpaper from the picture file (a name in the current folder) on a bitmap of the primary
-// screen's size, stretched over it or centred, lets the overlay draw on it, saves it as "tapeta.bmp" in the
-// current folder and returns that name. Says in the program's log which picture the wallpaper was made from
-// and where it was saved.
-AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay);
+// monitor's size, stretched over it or centred, lets the overlay draw on it, saves it as "tapeta.bmp" in the
+// current folder and returns that name. Meanwhile, on threads of their own, the other monitors' wallpapers are
+// composed at their own sizes without the overlay, from the pictures `others` chooses, and saved as their copies
+// (WallpaperCopies.h). Says in the program's log which picture each wallpaper was made from and where it was
+// saved.
+AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay,
+                            const OtherMonitorChoice& others = {});
+
+// The same on the given monitors, the primary first.
+AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiString& pictureFile, bool scale,
+                              const WallpaperOverlay& overlay, const OtherMonitorChoice& others);
 
 // Fills the wallpaper with the desktop colour, then draws the picture over all of it, scaled by one factor
 // so that it covers the wallpaper and cut evenly where it passes it, or at its own size in the middle.
@@ -20,6 +32,9 @@ void DrawPicture(TBitmap* wallpaper, TBitmap* picture, bool scale);
 // into the wallpaper. A file that cannot be decoded leaves the desktop colour, after its error is shown, and
 // false is returned.
 bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool scale);
+
+// The same showing nothing, on any thread: the decoder's error is returned.
+PaintResult DrawPictureFileQuietly(TBitmap& wallpaper, const AnsiString& pictureFile, bool scale);
 
 // Makes the file the desktop's wallpaper, then lets the window repaint.
 void ApplyWallpaper(const AnsiString& fileName);

@@ -1,38 +1,70 @@
 #include "platform/desktop/DesktopWallpaper.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "platform/base/ProgramLog.h"
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopSetters.h"
+#include "platform/desktop/Monitors.h"
 #include "platform/desktop/WallpaperCopies.h"
 #include "platform/desktop/X11RootPixmap.h"
+#include "platform/pictures/PictureFormat.h"
 #include "platform/vcl/graphics/Bitmap.h"
 
 namespace {
 
-using DesktopSetter = SetterOutcome (*)(const std::string& picture);
+// A monitor's copy at its own size; false where it cannot be read, and the monitor shows the primary's.
+bool LoadCopy(const std::string& file, TBitmap& wallpaper)
+{
+    const SamplingPlan ownSize = [&](int width, int height) {
+        wallpaper.SetSize(width, height);
+        return FittedSampling(width, height, width, height);
+    };
+    const PaintResult painted = PaintPicture(file, wallpaper, ownSize, clBlack);
+    if (painted.Error)
+        LogLine("the wallpaper " + file + " is left out: " + painted.Error->Message);
+    return painted.Painted;
+}
 
-// How each desktop is named in the log, and how it takes a picture file; bare X11 takes a bitmap instead.
+// The files that the monitors beside the primary show.
+std::vector<std::string> PicturesOf(const std::vector<MonitorPicture>& others)
+{
+    std::vector<std::string> pictures;
+    for (const MonitorPicture& other : others)
+        pictures.push_back(other.Picture);
+    return pictures;
+}
+
+using DesktopSetter = SetterOutcome (*)(const std::string& picture);
+using MonitorsSetter = SetterOutcome (*)(const std::string& picture, const std::vector<MonitorPicture>& others);
+
+// How each desktop is named in the log, and how it takes a picture file, and a picture for each monitor where
+// it can show one; bare X11 takes bitmaps instead.
 struct DesktopWay {
     const char* Name;
     DesktopSetter Setter;
+    MonitorsSetter EachMonitor = nullptr;
+    // Takes one picture of the whole layout for all monitors, each showing its part.
+    DesktopSetter Spanned = nullptr;
 };
 
 DesktopWay WayOf(Desktop desktop)
 {
     switch (desktop) {
-    case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper};
-    case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper};
-    case Desktop::Mate: return {"MATE", SetMateWallpaper};
-    case Desktop::Xfce: return {"Xfce", SetXfceWallpaper};
-    case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper};
+    case Desktop::Gnome: return {"GNOME", SetGnomeWallpaper, nullptr, SetGnomeSpannedWallpaper};
+    case Desktop::Cinnamon: return {"Cinnamon", SetCinnamonWallpaper, nullptr, SetCinnamonSpannedWallpaper};
+    case Desktop::Mate: return {"MATE", SetMateWallpaper, nullptr, SetMateSpannedWallpaper};
+    case Desktop::Xfce: return {"Xfce", SetXfceWallpaper, SetXfceWallpapers};
+    case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper, SetKdeWallpapers};
     case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
-    case Desktop::Sway: return {"sway", SetSwayWallpaper};
-    case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper};
+    case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};
+    case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper, SetHyprlandWallpapers};
     case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};
     case Desktop::X11: return {"X11 window manager", nullptr};
     case Desktop::None: break;
@@ -59,14 +91,105 @@ void LogOutcome(const char* desktop, const SetterOutcome& outcome)
 
 // Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it;
 // where the desktop refused, it may still show any of the earlier copies, so all of them stay.
-bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture)
+// The other monitors' own copies are kept, as they are what those monitors show (or are to show the next time
+// a change leaves them as they are).
+bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
 {
     const std::string copy = WriteFreshCopy(picture);
-    const SetterOutcome outcome = way.Setter(copy);
+    const SetterOutcome outcome = way.EachMonitor && !others.empty() ? way.EachMonitor(copy, others) : way.Setter(copy);
     LogOutcome(way.Name, outcome);
-    if (outcome.Taken())
-        RemoveCopiesExcept(copy);
+    if (outcome.Taken()) {
+        std::vector<std::string> kept = PicturesOf(others);
+        kept.push_back(copy);
+        RemoveCopiesExcept(kept);
+    }
     return outcome.Taken();
+}
+
+// The primary monitor, and the monitors beside it that have a wallpaper of their own, with their newest copies.
+struct SessionPictures {
+    Monitor Primary;
+    std::vector<MonitorPicture> Others;
+};
+
+SessionPictures MonitorPictures()
+{
+    if (!AnyMonitorCopies())
+        return {};
+    const std::vector<Monitor> monitors = DisplayMonitors();
+    SessionPictures pictures;
+    for (std::size_t index = 1; index < monitors.size(); ++index)
+        if (const std::optional<std::string> copy = LatestMonitorCopy(monitors[index].Name))
+            pictures.Others.push_back({monitors[index], *copy});
+    if (!monitors.empty())
+        pictures.Primary = monitors.front();
+    return pictures;
+}
+
+// The monitors' own wallpapers, read from their copies, at their places; a copy that cannot be read is left out.
+class OtherWallpapers {
+public:
+    explicit OtherWallpapers(const std::vector<MonitorPicture>& others) : wallpapers_(others.size())
+    {
+        for (std::size_t index = 0; index < others.size(); ++index)
+            if (LoadCopy(others[index].Picture, wallpapers_[index]))
+                shown_.push_back({others[index].On.Place, &wallpapers_[index]});
+    }
+
+    const std::vector<MonitorShown>& Shown() const { return shown_; }
+
+private:
+    std::vector<TBitmap> wallpapers_;
+    std::vector<MonitorShown> shown_;
+};
+
+// GNOME, Cinnamon and MATE: one picture of the whole layout, the smallest rectangle that holds every monitor,
+// each monitor's own wallpaper in its part.
+bool SetSpanned(const DesktopWay& way, const TBitmap& picture, const SessionPictures& monitors)
+{
+    const OtherWallpapers others(monitors.Others);
+    std::vector<MonitorShown> shown = others.Shown();
+    shown.push_back({monitors.Primary.Place, &picture});
+    int left = shown.front().Area.Left;
+    int top = shown.front().Area.Top;
+    int right = left;
+    int bottom = top;
+    for (const MonitorShown& monitor : shown) {
+        left = std::min(left, monitor.Area.Left);
+        top = std::min(top, monitor.Area.Top);
+        right = std::max(right, monitor.Area.Left + monitor.Area.Width);
+        bottom = std::max(bottom, monitor.Area.Top + monitor.Area.Height);
+    }
+    for (MonitorShown& monitor : shown) {
+        monitor.Area.Left -= left;
+        monitor.Area.Top -= top;
+    }
+    TBitmap layout;
+    layout.SetSize(right - left, bottom - top);
+    FillMonitors(shown, layout);
+    const std::string copy = WriteMonitorCopy(layout, "all-monitors");
+    const SetterOutcome outcome = way.Spanned(copy);
+    LogOutcome(way.Name, outcome);
+    if (outcome.Taken()) {
+        std::vector<std::string> kept = PicturesOf(monitors.Others);
+        kept.push_back(copy);
+        RemoveCopiesExcept(kept);
+    }
+    return outcome.Taken();
+}
+
+// Bare X11: each monitor's own wallpaper on its part of the root window.
+bool SetOnRootWindow(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
+{
+    const OtherWallpapers wallpapers(others);
+    const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
+    if (taken) {
+        LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
+        RemoveCopiesExcept(PicturesOf(others));
+    } else
+        LogOutcome(way.Name, SetterOutcome::RefusedBecause(
+                                 "the X display could not be opened or refused the root window's background"));
+    return taken;
 }
 
 // SetDesktopWallpaper of an absolute path; raises Exception when the file cannot be read or the copy cannot
@@ -81,15 +204,10 @@ bool SetFromBmpFile(const std::string& file)
     TBitmap picture;
     picture.LoadFromFile(file);
     const DesktopWay way = WayOf(desktop);
-    if (way.Setter)
-        return SetThroughCopy(way, picture);
-    const bool taken = SetRootWindowPixmap(picture);
-    if (taken)
-        LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
-    else
-        LogOutcome(way.Name, SetterOutcome::RefusedBecause(
-                                 "the X display could not be opened or refused the root window's background"));
-    return taken;
+    const SessionPictures monitors = MonitorPictures();
+    if (way.Spanned && !monitors.Others.empty())
+        return SetSpanned(way, picture, monitors);
+    return way.Setter ? SetThroughCopy(way, picture, monitors.Others) : SetOnRootWindow(way, picture, monitors.Others);
 }
 
 }  // namespace

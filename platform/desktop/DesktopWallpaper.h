@@ -6,8 +6,11 @@
 // file itself and is handed a fresh PNG copy (WallpaperCopies.h): some builds of the GTK image loader, and swaybg and
 // hyprpaper, read no BMP; and GNOME, KDE, LXQt, XFCE and hyprpaper keep a picture by its file name, so that the same
 // name set again would go on showing the old picture. Once the desktop has taken the copy, the copies before it are
-// removed. Writes one line of the program's log: the desktop and the tool that set the wallpaper, or the desktop's
-// refusal and why, or that no desktop was found. Returns whether the desktop took it. Raises no error: a file that
-// cannot be read, a copy that cannot be written and an empty name are a refusal, and all but the last are told in the
-// log.
+// removed. Several monitors: each monitor beside the primary that has a wallpaper of its own (its copy,
+// WallpaperCopies.h) shows it where the desktop can show a picture per monitor (bare X11 on its part of the root
+// window, Xfce in its properties, KDE Plasma on its screen's desktop, sway and Hyprland by its output's name); the file
+// is the primary's. Writes one line of the program's log: the desktop and the tool that set the wallpaper, or the
+// desktop's refusal and why, or that no desktop was found. Returns whether the desktop took it. Raises no error: a file
+// that cannot be read, a copy that cannot be written and an empty name are a refusal, and all but the last are told in
+// the log.
 bool SetDesktopWallpaper(const std::string& file);

@@ -48,11 +48,13 @@ SetterOutcome PictureShown(const std::string& schema)
                                                       : Set(schema, "picture-options", "'zoom'");
 }
 
-}  // namespace
+// Where the monitors show pictures of their own, the picture spans the whole layout ("spanned"): each monitor
+// shows its part of it.
+SetterOutcome PictureSpanned(const std::string& schema) { return Set(schema, "picture-options", "'spanned'"); }
 
-SetterOutcome SetGnomeWallpaper(const std::string& picture)
+SetterOutcome SetGnome(const std::string& picture, bool spanned)
 {
-    if (SetterOutcome shown = PictureShown(GnomeBackground); !shown.Taken())
+    if (SetterOutcome shown = spanned ? PictureSpanned(GnomeBackground) : PictureShown(GnomeBackground); !shown.Taken())
         return shown;
     const std::string uri = GVariantString(FileUri(picture));
     SetterOutcome set = Set(GnomeBackground, "picture-uri", uri);
@@ -62,14 +64,29 @@ SetterOutcome SetGnomeWallpaper(const std::string& picture)
     return set;
 }
 
-SetterOutcome SetCinnamonWallpaper(const std::string& picture)
+SetterOutcome SetCinnamon(const std::string& picture, bool spanned)
 {
-    if (SetterOutcome shown = PictureShown(CinnamonBackground); !shown.Taken())
+    if (SetterOutcome shown = spanned ? PictureSpanned(CinnamonBackground) : PictureShown(CinnamonBackground);
+        !shown.Taken())
         return shown;
     return Set(CinnamonBackground, "picture-uri", GVariantString(FileUri(picture)));
 }
 
+}  // namespace
+
+SetterOutcome SetGnomeWallpaper(const std::string& picture) { return SetGnome(picture, false); }
+SetterOutcome SetGnomeSpannedWallpaper(const std::string& picture) { return SetGnome(picture, true); }
+SetterOutcome SetCinnamonWallpaper(const std::string& picture) { return SetCinnamon(picture, false); }
+SetterOutcome SetCinnamonSpannedWallpaper(const std::string& picture) { return SetCinnamon(picture, true); }
+
 SetterOutcome SetMateWallpaper(const std::string& picture)
 {
     return Set("org.mate.background", "picture-filename", GVariantString(picture));
+}
+
+SetterOutcome SetMateSpannedWallpaper(const std::string& picture)
+{
+    if (SetterOutcome spanned = PictureSpanned("org.mate.background"); !spanned.Taken())
+        return spanned;
+    return SetMateWallpaper(picture);
 }

@@ -34,13 +34,26 @@ SetterOutcome Hyprpaper(const std::vector<std::string>& request)
 
 // Older hyprpaper shows only pictures it has loaded beforehand, and keeps them until told to let go; newer
 // versions load by themselves and know neither request, so those two may fail without harm.
-SetterOutcome SetHyprlandWallpaper(const std::string& picture)
+SetterOutcome SetHyprlandWallpaper(const std::string& picture) { return SetHyprlandWallpapers(picture, {}); }
+
+// Every monitor is given the primary's picture first (an empty monitor name stands for all of them), then each
+// monitor of `others` its own; "unload all" lets go of what no monitor shows.
+SetterOutcome SetHyprlandWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others)
 {
-    if (!CanBeNamed(picture))
-        return SetterOutcome::RefusedBecause("hyprpaper cannot be told the path " + picture);
-    Hyprpaper({"preload", picture});
-    SetterOutcome shown = Hyprpaper({"wallpaper", "," + picture});
-    if (shown.Taken())
-        Hyprpaper({"unload", "all"});
-    return shown;
+    std::vector<std::pair<std::string, std::string>> shown{{"", picture}};
+    for (const MonitorPicture& other : others)
+        shown.emplace_back(other.On.Name, other.Picture);
+    for (const auto& [monitor, file] : shown)
+        if (!CanBeNamed(file) || !CanBeNamed(monitor))
+            return SetterOutcome::RefusedBecause("hyprpaper cannot be told the path " + file +
+                                                 (monitor.empty() ? "" : " for the monitor " + monitor));
+    SetterOutcome outcome = SetterOutcome::RefusedBecause("no monitor");
+    for (const auto& [monitor, file] : shown) {
+        Hyprpaper({"preload", file});
+        outcome = Hyprpaper({"wallpaper", monitor + "," + file});
+        if (!outcome.Taken())
+            return outcome;
+    }
+    Hyprpaper({"unload", "all"});
+    return outcome;
 }

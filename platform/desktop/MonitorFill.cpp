@@ -28,14 +28,22 @@ TRect CoveringPlace(const TBitmap& wallpaper, const MonitorArea& monitor)
 
 void FillMonitors(const TBitmap& wallpaper, const std::vector<MonitorArea>& monitors, TBitmap& root)
 {
+    std::vector<MonitorShown> shown;
+    for (const MonitorArea& monitor : monitors)
+        shown.push_back({monitor, &wallpaper});
+    FillMonitors(shown, root);
+}
+
+void FillMonitors(const std::vector<MonitorShown>& monitors, TBitmap& root)
+{
     root.Canvas()->Brush.Style = bsSolid;
     root.Canvas()->Brush.Color = clBlack;
     root.Canvas()->FillRect(Rect(0, 0, root.Width(), root.Height()));
     TBitmap shown;
-    for (const MonitorArea& monitor : monitors) {
+    for (const auto& [monitor, wallpaper] : monitors) {
         // Drawn on a bitmap of the monitor's size first, which cuts off what reaches past it.
         shown.SetSize(monitor.Width, monitor.Height);
-        shown.Canvas()->StretchDraw(CoveringPlace(wallpaper, monitor), &wallpaper);
+        shown.Canvas()->StretchDraw(CoveringPlace(*wallpaper, monitor), wallpaper);
         root.Canvas()->Draw(monitor.Left, monitor.Top, &shown);
     }
 }

@@ -18,3 +18,12 @@ struct MonitorArea {
 // evenly on both sides. A monitor of the wallpaper's own size shows it pixel for pixel. Monitors are drawn
 // in order, so where two overlap the later one shows; what no monitor covers is black.
 void FillMonitors(const TBitmap& wallpaper, const std::vector<MonitorArea>& monitors, TBitmap& root);
+
+// A monitor and the wallpaper it shows.
+struct MonitorShown {
+    MonitorArea Area;
+    const TBitmap* Wallpaper = nullptr;
+};
+
+// The same with each monitor's own wallpaper.
+void FillMonitors(const std::vector<MonitorShown>& monitors, TBitmap& root);

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,9 +38,28 @@ bool HasShape(const std::string& name, std::string_view prefix, std::size_t midd
     return !hexadecimal || letters.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-bool IsCopy(const fs::path& file) { return HasShape(file.filename().string(), CopyPrefix, StampDigits, true); }
+// A monitor's name as its copies' names hold it.
+std::string MonitorWord(const std::string& monitor)
+{
+    std::string word = monitor;
+    for (char& letter : word)
+        if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '.' && letter != '_' && letter != '-')
+            letter = '_';
+    return word;
+}
 
-bool IsCopyName(std::string_view name) { return HasShape(std::string(name), CopyPrefix, StampDigits, true); }
+// A copy of the primary's wallpaper, or of a monitor's ("wallpaper-HDMI-1-" and the digits).
+bool IsCopyName(std::string_view name)
+{
+    const std::string text(name);
+    if (HasShape(text, CopyPrefix, StampDigits, true))
+        return true;
+    const std::size_t monitorEnd = text.size() - std::min(text.size(), StampDigits + CopySuffix.size() + 1);
+    return monitorEnd > CopyPrefix.size() && text[monitorEnd] == '-' &&
+           HasShape(std::string(CopyPrefix) + text.substr(monitorEnd + 1), CopyPrefix, StampDigits, true);
+}
+
+bool IsCopy(const fs::path& file) { return IsCopyName(file.filename().string()); }
 
 bool IsCachedCopy(const fs::path& file)
 {
@@ -54,49 +75,88 @@ std::uint64_t NanosecondsNow()
 
 // A copy's name that no file of the folder has: the moment now, or a later one where a copy of that moment
 // is there (a clock set back, two changes within its resolution).
-fs::path FreshName(const fs::path& folder)
+fs::path FreshName(const fs::path& folder, const std::string& monitor)
 {
+    const std::string prefix = std::string(CopyPrefix) + (monitor.empty() ? "" : MonitorWord(monitor) + "-");
     for (std::uint64_t stamp = NanosecondsNow();; ++stamp) {
         char digits[StampDigits + 1];
         std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(stamp));
-        const fs::path name = folder / (std::string(CopyPrefix) + digits + std::string(CopySuffix));
+        const fs::path name = folder / (prefix + digits + std::string(CopySuffix));
         std::error_code error;
         if (!fs::exists(fs::symlink_status(name, error)))
             return name;
     }
 }
 
-void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const fs::path& kept)
+void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const std::vector<std::string>& kept)
 {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (isCopy(entry.path()) && entry.path() != kept)
+        if (isCopy(entry.path()) && std::find(kept.begin(), kept.end(), entry.path().string()) == kept.end())
             fs::remove(entry.path(), error);
 }
 
-}  // namespace
+fs::path CopyFolder() { return UserDataHome() / "pulvane"; }
 
-std::string WriteFreshCopy(const TBitmap& picture)
+std::string WriteCopy(const TBitmap& picture, const std::string& monitor)
 {
-    const fs::path folder = UserDataHome() / "pulvane";
+    const fs::path folder = CopyFolder();
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         throw Exception("Cannot create " + folder.string() + ": " + error.message());
-    const std::string path = FreshName(folder).string();
+    const std::string path = FreshName(folder, monitor).string();
     ReplaceFile(path, [&](TFileStream& file) { WriteQuickPng(picture, file); });
     return path;
 }
 
-void RemoveCopiesExcept(const std::string& current)
+}  // namespace
+
+std::string WriteFreshCopy(const TBitmap& picture) { return WriteCopy(picture, {}); }
+
+std::string WriteMonitorCopy(const TBitmap& picture, const std::string& monitor)
 {
-    const fs::path folder = fs::path(current).parent_path();
+    return WriteCopy(picture, monitor.empty() ? "monitor" : monitor);
+}
+
+std::optional<std::string> LatestMonitorCopy(const std::string& monitor)
+{
+    const std::string prefix = std::string(CopyPrefix) + MonitorWord(monitor.empty() ? "monitor" : monitor) + "-";
+    std::optional<std::string> latest;
+    std::error_code error;
+    // The digits are the moment of writing, so the newest copy's name sorts last.
+    for (const auto& entry : fs::directory_iterator(CopyFolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsCopyName(name) && name.starts_with(prefix) &&
+            name.size() == prefix.size() + StampDigits + CopySuffix.size() &&
+            (!latest || entry.path().string() > *latest))
+            latest = entry.path().string();
+    }
+    return latest;
+}
+
+bool AnyMonitorCopies()
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(CopyFolder(), error))
+        if (IsCopy(entry.path()) && !HasShape(entry.path().filename().string(), CopyPrefix, StampDigits, true))
+            return true;
+    return false;
+}
+
+void RemoveCopiesExcept(const std::string& current) { RemoveCopiesExcept(std::vector<std::string>{current}); }
+
+void RemoveCopiesExcept(const std::vector<std::string>& current)
+{
+    if (current.empty())
+        return;
+    const fs::path folder = fs::path(current.front()).parent_path();
     RemoveAll(folder, IsCopy, current);
     // What writes of copies killed midway left, cleared as every writer's left-overs are.
     RemoveLeftTemporariesUnderFolderLock(folder, IsCopyName);
     // A folder that cannot be told has no copies to clear.
     try {
-        RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, {});
+        RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, std::vector<std::string>{});
     } catch (const Exception&) {
     }
 }

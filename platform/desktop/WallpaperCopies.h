@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 class TBitmap;
 
@@ -13,6 +15,20 @@ class TBitmap;
 // folder cannot be told or made, or the file cannot be written.
 std::string WriteFreshCopy(const TBitmap& picture);
 
+// The same for the wallpaper of one of several monitors, named by it so that a user can tell which: "wallpaper-",
+// the monitor's name (its letters other than ASCII letters, digits, '.', '_' and '-' as '_'), "-", sixteen
+// hexadecimal digits.
+std::string WriteMonitorCopy(const TBitmap& picture, const std::string& monitor);
+
+// The monitor's newest copy (WriteMonitorCopy), the wallpaper it shows; none where the folder holds none.
+std::optional<std::string> LatestMonitorCopy(const std::string& monitor);
+
+// Whether the folder holds a copy of any monitor's wallpaper: only then can a monitor beside the primary show
+// one of its own.
+bool AnyMonitorCopies();
+
 // Removes every copy in the folder but `current`, the one the desktop shows now, the temporaries that
 // writes of copies killed midway left there, and the copies that older versions left in the cache folder.
 void RemoveCopiesExcept(const std::string& current);
+// The same keeping every one of `current`, those the monitors show now.
+void RemoveCopiesExcept(const std::vector<std::string>& current);

@@ -24,12 +24,15 @@ std::optional<int> WorkspaceCount(Display* display, Window root)
 
 }  // namespace
 
-X11Layout ReadX11Layout()
+backend::X11Connection OpenSessionDisplay()
 {
     const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        return {};
-    const backend::X11Connection display(XOpenDisplay(name));
+    return backend::X11Connection(name && *name ? XOpenDisplay(name) : nullptr);
+}
+
+X11Layout ReadX11Layout()
+{
+    const backend::X11Connection display = OpenSessionDisplay();
     if (!display)
         return {};
     const Window root = DefaultRootWindow(display.get());

@@ -27,39 +27,48 @@ Monitors ActiveMonitors(Display* display, Window root, int& count)
     return Monitors(XRRGetMonitors(display, root, True, &count), XRRFreeMonitors);
 }
 
+std::string NameOf(Display* display, Atom name)
+{
+    const std::unique_ptr<char, XFreeDeleter> text(name == None ? nullptr : XGetAtomName(display, name));
+    return text ? std::string(text.get()) : std::string();
+}
+
 }  // namespace
+
+std::vector<RandrMonitor> ReadRandrMonitors(Display* display, Window root)
+{
+    int count = 0;
+    const Monitors reported = ActiveMonitors(display, root, count);
+    std::vector<RandrMonitor> monitors;
+    for (int index = 0; reported && index < count; ++index) {
+        const XRRMonitorInfo& monitor = reported.get()[index];
+        if (monitor.width > 0 && monitor.height > 0)
+            monitors.push_back({NameOf(display, monitor.name),
+                                {monitor.x, monitor.y, monitor.width, monitor.height},
+                                monitor.primary != 0});
+    }
+    return monitors;
+}
 
 std::vector<std::string> ReadMonitorNames(Display* display, Window root)
 {
-    int count = 0;
-    const Monitors monitors = ActiveMonitors(display, root, count);
     std::vector<std::string> names;
-    for (int index = 0; monitors && index < count; ++index) {
-        const std::unique_ptr<char, XFreeDeleter> name(XGetAtomName(display, monitors.get()[index].name));
-        if (name && *name.get())
-            names.emplace_back(name.get());
-    }
+    for (const RandrMonitor& monitor : ReadRandrMonitors(display, root))
+        if (!monitor.Name.empty())
+            names.push_back(monitor.Name);
     return names;
 }
 
 std::vector<MonitorArea> ReadMonitors(Display* display, Window root)
 {
-    int count = 0;
-    const Monitors reported = ActiveMonitors(display, root, count);
-    if (!reported)
-        return {};
     // Drawn last, the primary shows the wallpaper whole where another monitor clones part of it.
     std::vector<MonitorArea> monitors;
     std::optional<MonitorArea> primary;
-    for (int index = 0; index < count; ++index) {
-        const XRRMonitorInfo& monitor = reported.get()[index];
-        if (monitor.width <= 0 || monitor.height <= 0)
-            continue;
-        const MonitorArea area{monitor.x, monitor.y, monitor.width, monitor.height};
-        if (monitor.primary)
-            primary = area;
+    for (const RandrMonitor& monitor : ReadRandrMonitors(display, root)) {
+        if (monitor.Primary)
+            primary = monitor.Area;
         else
-            monitors.push_back(area);
+            monitors.push_back(monitor.Area);
     }
     if (primary)
         monitors.push_back(*primary);

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,7 +59,8 @@ Pixmap DrawPixmap(Display* display, int screen, const TBitmap& picture)
 // What the whole root window shows: the picture as it is where it alone covers the root, as on one monitor of
 // its size; otherwise, in `composed`, the picture on every monitor. Without a pixmap as large as the root the
 // server would tile the picture across it.
-const TBitmap& RootPicture(Display* display, int screen, const TBitmap& picture, TBitmap& composed)
+const TBitmap& RootPicture(Display* display, int screen, const TBitmap& picture,
+                           const std::vector<MonitorShown>& others, TBitmap& composed)
 {
     const int width = DisplayWidth(display, screen);
     const int height = DisplayHeight(display, screen);
@@ -68,8 +70,14 @@ const TBitmap& RootPicture(Display* display, int screen, const TBitmap& picture,
         monitors.push_back(wholeRoot);
     if (monitors == std::vector{wholeRoot} && picture.Width() == width && picture.Height() == height)
         return picture;
+    std::vector<MonitorShown> shown;
+    for (const MonitorArea& monitor : monitors) {
+        const auto own = std::find_if(others.begin(), others.end(),
+                                      [&](const MonitorShown& other) { return other.Area == monitor; });
+        shown.push_back({monitor, own == others.end() ? &picture : own->Wallpaper});
+    }
     composed.SetSize(width, height);
-    FillMonitors(picture, monitors, composed);
+    FillMonitors(shown, composed);
     return composed;
 }
 
@@ -88,7 +96,7 @@ void NamePixmap(Display* display, Window root, Atom property, Pixmap pixmap)
 
 }  // namespace
 
-bool SetRootWindowPixmap(const TBitmap& picture)
+bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others)
 {
     if (picture.Empty() || picture.Width() > LargestSide || picture.Height() > LargestSide)
         return false;
@@ -102,7 +110,7 @@ bool SetRootWindowPixmap(const TBitmap& picture)
 
     // Until the pixmap is drawn nothing has changed, and closing the connection frees what was made.
     TBitmap composed;
-    const Pixmap pixmap = DrawPixmap(display, screen, RootPicture(display, screen, picture, composed));
+    const Pixmap pixmap = DrawPixmap(display, screen, RootPicture(display, screen, picture, others, composed));
     if (pixmap == None || errors.Refused(display))
         return false;
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/desktop/MonitorFill.h"
 
 class TBitmap;
 
@@ -8,4 +11,5 @@ class TBitmap;
 // drawn from the picture, named by the root properties _XROOTPMAP_ID and ESETROOT_PMAP_ID, set as the
 // root's background; the connection's resources are kept when it closes, and the previous setter's are
 // let go. Returns false when there is no X display or the server refuses a request.
-bool SetRootWindowPixmap(const TBitmap& picture);
+// Every monitor that `others` names by its area shows its own wallpaper instead of `picture`.
+bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others = {});

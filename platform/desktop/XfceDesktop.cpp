@@ -65,14 +65,27 @@ std::string Done(std::size_t set, std::size_t made, const std::vector<std::strin
            (monitors.size() == 1 ? " on monitor " : " on each of monitors ") + names;
 }
 
+// The picture for a property: that of its monitor where the monitor has one of its own, else the primary's.
+const std::string& PictureOf(const std::string& property, const std::string& picture,
+                             const std::vector<MonitorPicture>& others)
+{
+    for (const MonitorPicture& other : others)
+        if (property.starts_with("/backdrop/screen0/monitor" + other.On.Name + "/"))
+            return other.Picture;
+    return picture;
+}
+
 }  // namespace
 
 // XFCE keeps a picture for every monitor and workspace, as /backdrop/.../last-image properties of its
 // desktop's settings channel, and xfdesktop makes those of the monitors and workspaces it finds, with the
 // system's default picture, where they do not exist when it starts. So those of the present monitors and
 // workspaces are made with the picture, in case the program runs before xfdesktop does, and every other one
-// that exists gets it too (a monitor unplugged now may come back).
-SetterOutcome SetXfceWallpaper(const std::string& picture)
+// that exists gets it too (a monitor unplugged now may come back). A monitor with a picture of its own gets
+// that one in each of its workspaces.
+SetterOutcome SetXfceWallpaper(const std::string& picture) { return SetXfceWallpapers(picture, {}); }
+
+SetterOutcome SetXfceWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others)
 {
     const std::vector<std::string> listCommand = {"xfconf-query", "-c", Channel, "-l"};
     const ProgramResult listing = RunTool(listCommand);
@@ -92,14 +105,15 @@ SetterOutcome SetXfceWallpaper(const std::string& picture)
     for (const std::string& property : all) {
         if (existing.contains(property))
             continue;
-        const SetterOutcome outcome =
-            RunSetterTool({"xfconf-query", "-c", Channel, "-p", property, "-n", "-t", "string", "-s", picture});
+        const SetterOutcome outcome = RunSetterTool({"xfconf-query", "-c", Channel, "-p", property, "-n", "-t",
+                                                     "string", "-s", PictureOf(property, picture, others)});
         if (!outcome.Taken())
             return outcome;
         ++made;
     }
     for (const std::string& property : existing) {
-        const SetterOutcome outcome = RunSetterTool({"xfconf-query", "-c", Channel, "-p", property, "-s", picture});
+        const SetterOutcome outcome =
+            RunSetterTool({"xfconf-query", "-c", Channel, "-p", property, "-s", PictureOf(property, picture, others)});
         if (!outcome.Taken())
             return outcome;
         all.insert(property);

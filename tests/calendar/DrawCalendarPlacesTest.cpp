@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "calendar/DrawCalendar.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "tests/calendar/CalendarFixture.h"
+#include "tests/support/ClockScope.h"
 
 namespace {
 
@@ -40,6 +43,34 @@ TEST(DrawCalendarPlacesTest, PutsTheDateLineAndTheWeekdayBandAtEachPlaceAndSize)
         EXPECT_NEAR((halo.Left + halo.Right) / 2.0, c.DateLineCentre, 2.0);
         EXPECT_NEAR((halo.Top + halo.Bottom) / 2.0, (dateLine.Top + dateLine.Bottom) / 2.0, 2.0);
         EXPECT_FALSE(DrawnIn(*bitmap, Rect(0, 0, 1024, dateLine.Top))) << "above the date line";
+    }
+}
+
+TEST(DrawCalendarPlacesTest, TakesItsPlaceInTheWorkAreaAtTheSizeOfTheWholeBitmap)
+{
+    // On 1024 x 768 with a panel 40 wide at the left and one 68 high at the bottom: the small calendar's
+    // columns stay 44 wide, its bands 15 high, and its corners and centre are the work area's.
+    const TRect workArea = Rect(40, 0, 1024, 700);
+    const struct {
+        CalendarPlace Place;
+        TRect WeekdayBand;
+    } cases[] = {
+        {CalendarPlace::TopLeft, Rect(40, 33, 348, 48)},
+        {CalendarPlace::BottomRight, Rect(716, 513 - 68, 1024, 528 - 68)},
+        {CalendarPlace::BottomLeft, Rect(40, 513 - 68, 348, 528 - 68)},
+        {CalendarPlace::Centre, Rect(380 + 20, 273 - 34, 688 + 20, 288 - 34)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.Place));
+        TBitmap bitmap;
+        bitmap.SetSize(1024, 768);
+        bitmap.Canvas()->Brush.Color = Background;
+        bitmap.Canvas()->FillRect(Rect(0, 0, 1024, 768));
+        const ClockScope clock({2004, 9, 17});
+        DrawCalendar(bitmap, CalendarSettings{.Place = c.Place}.Options(), workArea);
+        ExpectWhiteBand(bitmap, c.WeekdayBand);
+        EXPECT_FALSE(DrawnIn(bitmap, Rect(0, 0, 40, 768))) << "on the left panel";
+        EXPECT_FALSE(DrawnIn(bitmap, Rect(0, 700, 1024, 768))) << "on the bottom panel";
     }
 }
 

@@ -9,6 +9,8 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/desktop/SwayPathWord.h"
+#include "platform/desktop/WallpaperCopies.h"
 #include "tests/desktop/StandInTools.h"
 #include "tests/desktop/TestPictures.h"
 #include "tests/desktop/WallpaperSession.h"
@@ -305,6 +307,44 @@ TEST_F(DesktopCall, ARelativeNameIsReadFromTheCurrentFolderAndEveryPathHandedOve
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(std::filesystem::path(calls[0][2]).parent_path(), folder_.PathOf("home/.local/share/pulvane"));
     EXPECT_TRUE(std::filesystem::exists(calls[0][2]));
+}
+
+// A monitor beside the primary that has a wallpaper of its own (its copy) shows it, on sway by the output's name;
+// the primary's goes everywhere else first. The monitor's copy is kept.
+TEST_F(DesktopCall, AMonitorWithItsOwnCopyShowsIt)
+{
+    const std::string own = WriteMonitorCopy(*TestPicture(16, 24, 3), "HDMI-A-2");
+    Prepare({{"SWAYSOCK", "sway-ipc.sock"}}, {"swaymsg"},
+            {{"swaymsg", "-p",
+              "Output eDP-1 'Panel'\n  Current mode: 64x48 @ 60.000 Hz\n  Position: 0,0\n"
+              "Output HDMI-A-2 'Monitor'\n  Current mode: 48x64 @ 60.000 Hz\n  Position: 64,0\n"}});
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+    const std::vector<std::string> copies = Copies();
+    ASSERT_EQ(copies.size(), 2u) << "the primary's copy and the monitor's own";
+    const std::string primary = copies[0] == own ? copies[1] : copies[0];
+    EXPECT_EQ(tools_.Calls(), (Calls{{"swaymsg", "-t", "get_outputs", "-p"},
+                                     {"swaymsg", "output", "*", "bg", *SwayPathWord(primary), "fill"},
+                                     {"swaymsg", "output", "HDMI-A-2", "bg", *SwayPathWord(own), "fill"}}));
+}
+
+// Hyprland: every monitor the primary's picture, then the other monitor its own, by name.
+TEST_F(DesktopCall, AHyprlandMonitorWithItsOwnCopyShowsIt)
+{
+    const std::string own = WriteMonitorCopy(*TestPicture(16, 24, 3), "DP-2");
+    Prepare({{"HYPRLAND_INSTANCE_SIGNATURE", "instance"}}, {"hyprctl"},
+            {{"hyprctl", "", "ok\n"},
+             {"hyprctl", "monitors",
+              "Monitor eDP-1 (ID 0):\n\t64x48@60.00000 at 0x0\nMonitor DP-2 (ID 1):\n\t48x64@60.00000 at 64x0\n"}});
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+    const std::vector<std::string> copies = Copies();
+    ASSERT_EQ(copies.size(), 2u) << "the primary's copy and the monitor's own";
+    const std::string primary = copies[0] == own ? copies[1] : copies[0];
+    EXPECT_EQ(tools_.Calls(), (Calls{{"hyprctl", "monitors"},
+                                     {"hyprctl", "hyprpaper", "preload", primary},
+                                     {"hyprctl", "hyprpaper", "wallpaper", "," + primary},
+                                     {"hyprctl", "hyprpaper", "preload", own},
+                                     {"hyprctl", "hyprpaper", "wallpaper", "DP-2," + own},
+                                     {"hyprctl", "hyprpaper", "unload", "all"}}));
 }
 
 TEST_F(DesktopCall, OnlyAReadableBmpIsSet)

@@ -105,3 +105,12 @@ pid_t StartWritingTo(const std::vector<std::string>& command, const std::string&
     actions.OutputTo(file);
     return StartProgram(command, actions);
 }
+
+std::filesystem::path MonitorCopy(const std::string& home, const std::string& monitor)
+{
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(home + "/.local/share/pulvane", missing))
+        if (file.path().filename().string().starts_with("wallpaper-" + monitor + "-"))
+            return file.path();
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,3 +42,7 @@ double MeanDifference(const PngPixels& shot, const TBitmap& bitmap, const Screen
 // Starts the command (found on PATH) with its standard output and error going to the file, where a failing
 // test can look, and its standard input from the file descriptor given, if any; -1 when it cannot start.
 pid_t StartWritingTo(const std::vector<std::string>& command, const std::string& file, int input = -1);
+
+// The copy of a monitor's own wallpaper that the program left in the home's data folder
+// (~/.local/share/pulvane/wallpaper-MONITOR-...png); empty where there is none.
+std::filesystem::path MonitorCopy(const std::string& home, const std::string& monitor);

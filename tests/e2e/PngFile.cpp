@@ -17,3 +17,14 @@ PngPixels ReadPng(const std::filesystem::path& path)
         pixel &= 0xFFFFFFu;
     return png;
 }
+
+std::unique_ptr<TBitmap> BitmapOfPng(const std::filesystem::path& path)
+{
+    const PngPixels png = ReadPng(path);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(png.Width, png.Height);
+    for (int y = 0; y < png.Height; ++y)
+        for (int x = 0; x < png.Width; ++x)
+            bitmap->ScanLine(y)[x] = png.Pixels[static_cast<std::size_t>(y) * png.Width + x];
+    return bitmap;
+}

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/InTempFolder.h"
@@ -22,12 +23,16 @@ protected:
     std::string Program() const { return folder_.PathOf("pulvane"); }
 
     // Puts one picture, obraz.jpg, in place of the samples, so that every change composes that picture.
-    void LeaveOnePicture(const std::vector<std::uint8_t>& jpeg)
+    void LeaveOnePicture(const std::vector<std::uint8_t>& jpeg) { LeavePictures({{"obraz.jpg", jpeg}}); }
+
+    // Puts the pictures, by name, in place of the samples.
+    void LeavePictures(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& pictures)
     {
         namespace fs = std::filesystem;
         for (const auto& file : fs::directory_iterator(folder_.Path()))
             if (file.path().extension() == ".jpg")
                 fs::remove(file.path());
-        folder_.Write("obraz.jpg", jpeg);
+        for (const auto& [name, jpeg] : pictures)
+            folder_.Write(name, jpeg);
     }
 };

@@ -241,3 +241,23 @@ void SwaySession::PointAt(int x, int y) const
 {
     Run({"swaymsg", "seat - cursor set " + std::to_string(x) + " " + std::to_string(y)});
 }
+
+bool Near(std::uint32_t a, std::uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8)
+            return false;
+    return true;
+}
+
+int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitmap)
+{
+    if (left < 0 || top < 0 || left + bitmap.Width() > shot.Width || top + bitmap.Height() > shot.Height)
+        return -1;
+    int count = 0;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            count +=
+                !Near(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x], bitmap.ScanLine(y)[x]);
+    return count;
+}

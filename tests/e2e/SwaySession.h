@@ -1,10 +1,12 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/PngFile.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
@@ -80,3 +82,11 @@ private:
     std::string waylandDisplay_;
     std::string swaySocket_;
 };
+
+// Whether two pixels differ by at most the compositor's own colour handling in each channel (8).
+bool Near(std::uint32_t a, std::uint32_t b);
+
+// How many pixels of the bitmap, placed at (left, top) of the screenshot, differ from the screenshot by more
+// than the compositor's own scaling and colour handling may change them (8 in a channel); -1 where it does not
+// fit.
+int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitmap);

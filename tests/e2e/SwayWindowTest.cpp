@@ -27,29 +27,6 @@ namespace fs = std::filesystem;
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 800;
 
-// Whether two pixels differ by at most the compositor's own colour handling in each channel.
-bool Near(std::uint32_t a, std::uint32_t b)
-{
-    for (int shift = 0; shift < 24; shift += 8)
-        if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8)
-            return false;
-    return true;
-}
-
-// How many pixels of the bitmap, placed at (left, top) of the screenshot, differ from the screenshot by more
-// than the compositor's own scaling and colour handling may change them; -1 where it does not fit.
-int PixelsFarFrom(const PngPixels& shot, int left, int top, const TBitmap& bitmap)
-{
-    if (left < 0 || top < 0 || left + bitmap.Width() > shot.Width || top + bitmap.Height() > shot.Height)
-        return -1;
-    int count = 0;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            count +=
-                !Near(shot.Pixels[static_cast<std::size_t>(top + y) * shot.Width + left + x], bitmap.ScanLine(y)[x]);
-    return count;
-}
-
 // A Wayland session without X, as sway gives it: the program draws its own window there and sets sway's
 // wallpaper. One session serves every case; each case's program ends with the case.
 class SwayWindow : public ProgramInPictureFolder {

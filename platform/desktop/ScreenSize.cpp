@@ -1,3 +1,0 @@
-#include "platform/desktop/ScreenSize.h"
-
-backend::ScreenSize PrimaryScreenSize() { return backend::ProgramWindow().Screen(); }
