@@ -116,10 +116,16 @@ void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeC
 
 // Where SDL speaks Wayland, the compositor enlarges the window itself. On X11, XWayland's included, the
 // desktop tells its clients to do it.
-SdlBackend::SdlBackend() : scale_(IsX11() ? ReadDesktopScale() : 1)
+SdlBackend::SdlBackend() : scale_(IsX11() ? ReadDesktopScale() : 1) {}
+
+// Each shape is made the first time it is shown: on X11 each one reads the cursor theme from the disk, and
+// the first frame needs only the arrow.
+SDL_Cursor* SdlBackend::SystemCursor(Cursor cursor)
 {
-    for (std::size_t index = 0; index < cursors_.size(); ++index)
-        cursors_[index].reset(SDL_CreateSystemCursor(systemCursors[index]));
+    CursorHandle& made = cursors_[static_cast<std::size_t>(cursor)];
+    if (!made)
+        made.reset(SDL_CreateSystemCursor(systemCursors[static_cast<std::size_t>(cursor)]));
+    return made.get();
 }
 
 void SdlBackend::OpenWindow(const std::string& title, int clientWidth, int clientHeight, Frame icon)
@@ -247,7 +253,7 @@ std::optional<Event> SdlBackend::WaitEvent(std::optional<std::int64_t> deadlineM
 void SdlBackend::SetCursor(Cursor cursor)
 {
     cursor_ = cursor;
-    SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor)].get());
+    SDL_SetCursor(SystemCursor(cursor));
 }
 
 void SdlBackend::ShowTooltip(int clientX, int clientY, Frame frame)
@@ -322,7 +328,7 @@ void SdlBackend::OpenBox(const std::string& title, Frame frame)
     MakeDialog(box_.get(), title);
     // SDL has one pointer shape for all its windows: the box shows the arrow, and the window gets its own back
     // when the box closes.
-    SDL_SetCursor(cursors_[static_cast<std::size_t>(Cursor::Arrow)].get());
+    SDL_SetCursor(SystemCursor(Cursor::Arrow));
     CentreWithItsFrame(box_.get());
     SDL_ShowWindow(box_.get());
     if (IsX11())
@@ -354,7 +360,7 @@ void SdlBackend::CloseBox()
     if (box_ && window_ && SDL_GetKeyboardFocus() == box_.get())
         SDL_SetWindowInputFocus(window_.get());
     if (box_)
-        SDL_SetCursor(cursors_[static_cast<std::size_t>(cursor_)].get());
+        SDL_SetCursor(SystemCursor(cursor_));
     boxPainter_.reset();
     box_.reset();
     boxSignals_.reset();

@@ -41,6 +41,8 @@ private:
     ScreenArea UsableArea();
     // Brings the box to the front with the keyboard's focus.
     void FocusBox();
+    // The pointer of that shape, made the first time it is asked for.
+    SDL_Cursor* SystemCursor(Cursor cursor);
 
     // SDL's video, started before and stopped after every handle below.
     struct Video {
@@ -59,7 +61,7 @@ private:
 
     Video video_;
     int scale_ = 1;                        // the scale factor: window pixels per client pixel, in each direction
-    std::array<CursorHandle, 3> cursors_;  // indexed by Cursor
+    std::array<CursorHandle, 3> cursors_;  // indexed by Cursor, each made when first shown
     Cursor cursor_ = Cursor::Arrow;        // the window's, as last set
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Window, WindowDeleter> tooltip_;  // a borderless tip window on X11, none while no tip shows
