@@ -1,6 +1,5 @@
 // Times, in one run, what Pulvane does at login against what decoding alone and the established wallpaper
 // tools take on the same pictures and the same screen, and prints the figures with their ratios.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +18,12 @@
 #include "bench/BenchTable.h"
 #include "bench/ChecksumBench.h"
 #include "bench/CopyBench.h"
+#include "bench/Cores.h"
 #include "bench/LargeFolder.h"
 #include "bench/MonitorsBench.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
+#include "bench/WindowStart.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -68,6 +69,9 @@ BenchOptions ParseOptions(int argc, char** argv)
     }
     return options;
 }
+
+// The cores the benchmark was given.
+int AllCores() { return static_cast<int>(AffinityCores().size()); }
 
 // A fresh folder holding `count` names of the same picture file, with its extension: hard links, which take no
 // room and share the page cache, as copies of a picture read again would.
@@ -256,19 +260,18 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
 
 // Runs this program again to build one catalogue of the folder in a fresh process, with the cache folder given
 // (none when empty), and reads how far its memory rose above the empty program's. With `cores`, the process
-// runs on that many cores alone (taskset), as on a smaller machine.
+// runs on that many cores alone (taskset), the first of those the benchmark was given, as on a smaller machine.
 BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {}, int cores = 0)
 {
     // Named by its path: under taskset, /proc/self would be taskset's.
     std::vector<std::string> command = {fs::read_symlink("/proc/self/exe").string(), "--catalogue-memory",
                                         folder.string(), "--cache", cache.string()};
     if (cores > 0)
-        command.insert(command.begin(), {"taskset", "-c", "0-" + std::to_string(cores - 1)});
+        command.insert(command.begin(), {"taskset", "-c", FirstCores(cores)});
     const ProgramResult child = RunProgram(command);
     if (child.ExitCode != 0)
         throw std::runtime_error("the memory measurement failed");
-    const std::string onCores =
-        " on " + std::to_string(cores > 0 ? cores : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN))) + " cores";
+    const std::string onCores = " on " + std::to_string(cores > 0 ? cores : AllCores()) + " cores";
     return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what + onCores,
                            std::stod(child.Output) / 1024, "MiB", 64);
 }
@@ -374,9 +377,10 @@ int RunBench(const BenchOptions& options)
     rows.push_back(MemoryRow("1000 pictures, second start", large, largeCache));
     for (BenchRow& row : LargeFolderRows(options.Work, options.Quick ? 1 : 3))
         rows.push_back(std::move(row));
+    std::fprintf(stderr, "the window...\n");
+    rows.push_back(WindowStartRow(options.Work, options.Quick ? 5 : 15));
     PrintTable(rows);
-    std::printf("\nMedians of %d runs each (after one warm-up run) on %u cores.\n", runs,
-                static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("\nMedians of %d runs each (after one warm-up run) on %d cores.\n", runs, AllCores());
     return 0;
 }
 
