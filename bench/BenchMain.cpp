@@ -191,6 +191,24 @@ BenchRow CatalogueRow(const fs::path& folder, const std::string& what, int runs,
     return BenchRow::Compared("catalogue (LoadPictures, no cache) of " + what, ours, reference.What, tool, goal);
 }
 
+// The catalogue of the WebP folder, decoded on every core, against dwebp scaling each file to a thumbnail's
+// size, as many at once as the benchmark has cores.
+BenchRow ScaledWebpRow(const fs::path& folder, const std::string& what, int runs)
+{
+    fs::current_path(folder);
+    const double ours = MedianMs(runs, [&] { DecodedCatalogue(folder); });
+    CheckNoErrorShown();
+    std::vector<std::string> command = {"sh", "-c",
+                                        "printf '%s\\0' \"$@\" | xargs -0 -n 1 -P " + std::to_string(AllCores()) +
+                                            " dwebp -quiet -scale 80 60 -o /dev/null",
+                                        "sh"};
+    for (const std::string& file : FilesOf(folder))
+        command.push_back(file);
+    const double tool = MedianMs(runs, [&] { RunProgramOrThrow(command); });
+    return BenchRow::Compared("catalogue (LoadPictures, no cache) of " + what, ours,
+                              "dwebp -scale 80 60 of the same files, as many at once as there are cores", tool, 1.05);
+}
+
 // What reading the EXIF orientation of every file costs the catalogue: the reads alone, one file after another,
 // against the whole catalogue of the same files, which makes them on every core among its decodes.
 BenchRow OrientationRow(const fs::path& folder, const std::string& what, int runs)
@@ -356,6 +374,9 @@ int RunBench(const BenchOptions& options)
                                 std::to_string(kindPictures) + " SVG wallpapers of GNOME (dune-d.svg)", runs, 1.1,
                                 RsvgThumbnail));
     rows.push_back(SvgWallpaperRow(svg, runs));
+    rows.push_back(
+        ScaledWebpRow(PictureFolder(options.Work, ConvertedBenchPicture(picture12, ".webp"), CataloguePictures),
+                      "twenty 12 MP WebP pictures", runs));
     for (const PictureKind kind : {PictureKind::Baseline444, PictureKind::Progressive420, PictureKind::Grey}) {
         const std::string picture = BenchPicture(pictures, {kind, Picture12.Width, Picture12.Height});
         rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
