@@ -165,12 +165,17 @@ void RemoveLeftTemporariesUnderCallersLock(const fs::path& fileName)
     RemoveMatching(FolderOf(fileName), [&](std::string_view name) { return IsTemporaryNameOf(name, target); });
 }
 
-void RemoveLeftTemporariesUnderFolderLock(const fs::path& folder,
-                                          const std::function<bool(std::string_view fileName)>& isTarget)
+FileDescriptor LockFolderAlone(const fs::path& folder)
 {
-    const FileDescriptor lock = OpenFolderLock(folder);
-    if (!lock.IsOpen() || !Lock(lock, LOCK_EX | LOCK_NB))
-        return;
+    FileDescriptor lock = OpenFolderLock(folder);
+    if (lock.IsOpen() && !Lock(lock, LOCK_EX))
+        lock.Close();
+    return lock;
+}
+
+void RemoveLeftTemporariesUnderCallersLock(const fs::path& folder,
+                                           const std::function<bool(std::string_view fileName)>& isTarget)
+{
     RemoveMatching(folder, [&](std::string_view name) {
         // ".NAME.tmp-XXXXXX": the target's name lies between the dot and the marker.
         if (name.size() < 1 + TemporaryMarker.size() + UniqueLetters.size() || !name.starts_with('.'))
@@ -178,4 +183,12 @@ void RemoveLeftTemporariesUnderFolderLock(const fs::path& folder,
         const std::string_view target = name.substr(1, name.size() - 1 - TemporaryMarker.size() - UniqueLetters.size());
         return isTarget(target) && IsTemporaryNameOf(name, target);
     });
+}
+
+void RemoveLeftTemporariesUnderFolderLock(const fs::path& folder,
+                                          const std::function<bool(std::string_view fileName)>& isTarget)
+{
+    const FileDescriptor lock = OpenFolderLock(folder);
+    if (lock.IsOpen() && Lock(lock, LOCK_EX | LOCK_NB))
+        RemoveLeftTemporariesUnderCallersLock(folder, isTarget);
 }

@@ -65,6 +65,16 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view fileName);
 // that every writer of the file takes.
 void RemoveLeftTemporariesUnderCallersLock(const std::filesystem::path& fileName);
 
+// The folder's lock held alone, for a writer that changes several files of the folder as one step: every
+// replacement in the folder waits for it to go, and it waits for those under way. Blocks until it is had; not
+// open (errno set) when the folder cannot be opened or locked.
+FileDescriptor LockFolderAlone(const std::filesystem::path& folder);
+
+// Removes from the folder the temporaries of every file whose bare name `isTarget` accepts, for a caller
+// holding the folder's lock alone (LockFolderAlone).
+void RemoveLeftTemporariesUnderCallersLock(const std::filesystem::path& folder,
+                                           const std::function<bool(std::string_view fileName)>& isTarget);
+
 // Removes from the folder the temporaries of every file whose bare name `isTarget` accepts, when no
 // replacement is under way in the folder (its lock is free); otherwise nothing. For a writer of many files
 // of one kind in a folder, whose left-overs of files not written again would stay.

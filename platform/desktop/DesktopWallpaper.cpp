@@ -89,19 +89,20 @@ void LogOutcome(const char* desktop, const SetterOutcome& outcome)
         LogLine(named + " refused the wallpaper: " + outcome.Describe());
 }
 
-// Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it;
-// where the desktop refused, it may still show any of the earlier copies, so all of them stay.
-// The other monitors' own copies are kept, as they are what those monitors show (or are to show the next time
-// a change leaves them as they are).
-bool SetThroughCopy(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
+// Hands the desktop a fresh copy of the picture and removes the copies before it once the desktop took it, all
+// within the change's step (CopiesChange); where the desktop refused, it may still show any of the earlier copies, so
+// all of them stay. The other monitors' own copies are kept, as they are what those monitors show (or are to show the
+// next time a change leaves them as they are).
+bool SetThroughCopy(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
+                    const std::vector<MonitorPicture>& others)
 {
-    const std::string copy = WriteFreshCopy(picture);
+    const std::string copy = change.WriteFreshCopy(picture);
     const SetterOutcome outcome = way.EachMonitor && !others.empty() ? way.EachMonitor(copy, others) : way.Setter(copy);
     LogOutcome(way.Name, outcome);
     if (outcome.Taken()) {
         std::vector<std::string> kept = PicturesOf(others);
         kept.push_back(copy);
-        RemoveCopiesExcept(kept);
+        change.RemoveCopiesExcept(kept);
     }
     return outcome.Taken();
 }
@@ -145,7 +146,8 @@ private:
 
 // GNOME, Cinnamon and MATE: one picture of the whole layout, the smallest rectangle that holds every monitor,
 // each monitor's own wallpaper in its part.
-bool SetSpanned(const DesktopWay& way, const TBitmap& picture, const SessionPictures& monitors)
+bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
+                const SessionPictures& monitors)
 {
     const OtherWallpapers others(monitors.Others);
     std::vector<MonitorShown> shown = others.Shown();
@@ -167,25 +169,26 @@ bool SetSpanned(const DesktopWay& way, const TBitmap& picture, const SessionPict
     TBitmap layout;
     layout.SetSize(right - left, bottom - top);
     FillMonitors(shown, layout);
-    const std::string copy = WriteMonitorCopy(layout, "all-monitors");
+    const std::string copy = change.WriteMonitorCopy(layout, "all-monitors");
     const SetterOutcome outcome = way.Spanned(copy);
     LogOutcome(way.Name, outcome);
     if (outcome.Taken()) {
         std::vector<std::string> kept = PicturesOf(monitors.Others);
         kept.push_back(copy);
-        RemoveCopiesExcept(kept);
+        change.RemoveCopiesExcept(kept);
     }
     return outcome.Taken();
 }
 
 // Bare X11: each monitor's own wallpaper on its part of the root window.
-bool SetOnRootWindow(const DesktopWay& way, const TBitmap& picture, const std::vector<MonitorPicture>& others)
+bool SetOnRootWindow(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
+                     const std::vector<MonitorPicture>& others)
 {
     const OtherWallpapers wallpapers(others);
     const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
     if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
-        RemoveCopiesExcept(PicturesOf(others));
+        change.RemoveCopiesExcept(PicturesOf(others));
     } else
         LogOutcome(way.Name, SetterOutcome::RefusedBecause(
                                  "the X display could not be opened or refused the root window's background"));
@@ -204,10 +207,13 @@ bool SetFromBmpFile(const std::string& file)
     TBitmap picture;
     picture.LoadFromFile(file);
     const DesktopWay way = WayOf(desktop);
+    // The monitors' copies are chosen within the step too, so that none of them goes before the desktop is told.
+    const CopiesChange change;
     const SessionPictures monitors = MonitorPictures();
     if (way.Spanned && !monitors.Others.empty())
-        return SetSpanned(way, picture, monitors);
-    return way.Setter ? SetThroughCopy(way, picture, monitors.Others) : SetOnRootWindow(way, picture, monitors.Others);
+        return SetSpanned(change, way, picture, monitors);
+    return way.Setter ? SetThroughCopy(change, way, picture, monitors.Others)
+                      : SetOnRootWindow(change, way, picture, monitors.Others);
 }
 
 }  // namespace

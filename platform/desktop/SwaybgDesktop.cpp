@@ -95,7 +95,9 @@ std::optional<SetterOutcome> EarlyEnd(pid_t process)
 
 }  // namespace
 
-// The new swaybg starts before the old one ends, so that the screen shows a background throughout.
+// The new swaybg starts before the old one ends, so that the screen shows a background throughout. It runs within
+// the change's step (CopiesChange), so that of two copies of the program at once the second ends the swaybg the
+// first recorded, and one swaybg is left running, the recorded one.
 SetterOutcome SetSwaybgWallpaper(const std::string& picture)
 {
     const std::optional<std::filesystem::path> record = RecordFile();

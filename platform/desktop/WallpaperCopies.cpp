@@ -98,30 +98,56 @@ void RemoveAll(const fs::path& folder, bool (*isCopy)(const fs::path&), const st
 
 fs::path CopyFolder() { return UserDataHome() / "pulvane"; }
 
-std::string WriteCopy(const TBitmap& picture, const std::string& monitor)
+fs::path MadeCopyFolder()
 {
     const fs::path folder = CopyFolder();
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         throw Exception("Cannot create " + folder.string() + ": " + error.message());
-    const std::string path = FreshName(folder, monitor).string();
-    ReplaceFile(path, [&](TFileStream& file) { WriteQuickPng(picture, file); });
+    return folder;
+}
+
+// A copy written by a writer that holds the folder's lock alone, or by one that takes it shared while it writes.
+std::string WriteCopy(const TBitmap& picture, const std::string& monitor, bool holdingLock)
+{
+    const std::string path = FreshName(MadeCopyFolder(), monitor).string();
+    ReplaceFile(path, [&](TFileStream& file) { WriteQuickPng(picture, file); }, {.CallerHoldsLock = holdingLock});
     return path;
+}
+
+std::string MonitorOrDefault(const std::string& monitor) { return monitor.empty() ? "monitor" : monitor; }
+
+void RemoveCopies(const std::vector<std::string>& current, bool holdingLock)
+{
+    if (current.empty())
+        return;
+    const fs::path folder = fs::path(current.front()).parent_path();
+    RemoveAll(folder, IsCopy, current);
+    // What writes of copies killed midway left, cleared as every writer's left-overs are.
+    if (holdingLock)
+        RemoveLeftTemporariesUnderCallersLock(folder, IsCopyName);
+    else
+        RemoveLeftTemporariesUnderFolderLock(folder, IsCopyName);
+    // A folder that cannot be told has no copies to clear.
+    try {
+        RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, std::vector<std::string>{});
+    } catch (const Exception&) {
+    }
 }
 
 }  // namespace
 
-std::string WriteFreshCopy(const TBitmap& picture) { return WriteCopy(picture, {}); }
+std::string WriteFreshCopy(const TBitmap& picture) { return WriteCopy(picture, {}, false); }
 
 std::string WriteMonitorCopy(const TBitmap& picture, const std::string& monitor)
 {
-    return WriteCopy(picture, monitor.empty() ? "monitor" : monitor);
+    return WriteCopy(picture, MonitorOrDefault(monitor), false);
 }
 
 std::optional<std::string> LatestMonitorCopy(const std::string& monitor)
 {
-    const std::string prefix = std::string(CopyPrefix) + MonitorWord(monitor.empty() ? "monitor" : monitor) + "-";
+    const std::string prefix = std::string(CopyPrefix) + MonitorWord(MonitorOrDefault(monitor)) + "-";
     std::optional<std::string> latest;
     std::error_code error;
     // The digits are the moment of writing, so the newest copy's name sorts last.
@@ -148,15 +174,23 @@ void RemoveCopiesExcept(const std::string& current) { RemoveCopiesExcept(std::ve
 
 void RemoveCopiesExcept(const std::vector<std::string>& current)
 {
-    if (current.empty())
-        return;
-    const fs::path folder = fs::path(current.front()).parent_path();
-    RemoveAll(folder, IsCopy, current);
-    // What writes of copies killed midway left, cleared as every writer's left-overs are.
-    RemoveLeftTemporariesUnderFolderLock(folder, IsCopyName);
-    // A folder that cannot be told has no copies to clear.
-    try {
-        RemoveAll(UserCacheHome() / "pulvane", IsCachedCopy, std::vector<std::string>{});
-    } catch (const Exception&) {
-    }
+    if (!current.empty())
+        CopiesChange().RemoveCopiesExcept(current);
+}
+
+CopiesChange::CopiesChange() : lock_(LockFolderAlone(MadeCopyFolder())) {}
+
+std::string CopiesChange::WriteFreshCopy(const TBitmap& picture) const
+{
+    return WriteCopy(picture, {}, lock_.IsOpen());
+}
+
+std::string CopiesChange::WriteMonitorCopy(const TBitmap& picture, const std::string& monitor) const
+{
+    return WriteCopy(picture, MonitorOrDefault(monitor), lock_.IsOpen());
+}
+
+void CopiesChange::RemoveCopiesExcept(const std::vector<std::string>& current) const
+{
+    RemoveCopies(current, lock_.IsOpen());
 }

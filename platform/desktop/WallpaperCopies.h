@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/FileDescriptor.h"
+
 class TBitmap;
 
 // The copies of the wallpaper that desktops read themselves live in the user's data folder,
@@ -29,6 +31,30 @@ bool AnyMonitorCopies();
 
 // Removes every copy in the folder but `current`, the one the desktop shows now, the temporaries that
 // writes of copies killed midway left there, and the copies that older versions left in the cache folder.
+// Waits for a change of another copy of the program under way (CopiesChange).
 void RemoveCopiesExcept(const std::string& current);
 // The same keeping every one of `current`, those the monitors show now.
 void RemoveCopiesExcept(const std::vector<std::string>& current);
+
+// A change of the desktop's wallpaper as one step: while it lasts, the data folder's lock is held alone, so
+// that no other copy of the program writes or removes a copy there. Each change writes its copies, tells the
+// desktop and removes the copies before them within it, and so the copies the desktop was last told of,
+// whichever copy of the program told it, are always there: a change that waited for the lock removes them
+// only once it has told the desktop of its own. The desktop's tool runs within it (its time limit bounds it).
+class CopiesChange {
+public:
+    // Makes the folder where it is missing; raises Exception when it cannot. Where the folder cannot be
+    // locked (a file system without locks), the change goes on as one without the lock.
+    CopiesChange();
+    CopiesChange(const CopiesChange&) = delete;
+    CopiesChange& operator=(const CopiesChange&) = delete;
+
+    // WriteFreshCopy and WriteMonitorCopy within the step.
+    std::string WriteFreshCopy(const TBitmap& picture) const;
+    std::string WriteMonitorCopy(const TBitmap& picture, const std::string& monitor) const;
+    // RemoveCopiesExcept within the step.
+    void RemoveCopiesExcept(const std::vector<std::string>& current) const;
+
+private:
+    FileDescriptor lock_;
+};

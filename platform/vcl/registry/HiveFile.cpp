@@ -1,7 +1,5 @@
 #include "platform/vcl/registry/HiveFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,12 +37,9 @@ FileDescriptor LockFolder(const fs::path& path)
     fs::create_directories(folder, error);
     if (error)
         Fail(path, "create the folder of", error.value());
-    FileDescriptor locked(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor locked = LockFolderAlone(folder);
     if (!locked.IsOpen())
         Fail(path, "lock", errno);
-    while (flock(locked.Get(), LOCK_EX) != 0)
-        if (errno != EINTR)
-            Fail(path, "lock", errno);
     return locked;
 }
 
