@@ -29,11 +29,16 @@ bool SetDesktopCount(int count)
 bool HandOverTheKeyboard()
 {
     RunProgram({"xdotool", "key", "shift"});
-    const std::string count = RunProgram({"xprop", "-root", "-notype", "_NET_NUMBER_OF_DESKTOPS"}).Output;
-    const std::size_t equals = count.find(" = ");
-    if (equals == std::string::npos)
+    // Openbox names its desktops a moment after it has taken the screen.
+    std::string count;
+    if (!WaitFor(
+            [&] {
+                count = RunProgram({"xprop", "-root", "-notype", "_NET_NUMBER_OF_DESKTOPS"}).Output;
+                return count.find(" = ") != std::string::npos;
+            },
+            30))
         return false;
-    const int desktops = std::stoi(count.substr(equals + 3));
+    const int desktops = std::stoi(count.substr(count.find(" = ") + 3));
     return SetDesktopCount(desktops + 1) && SetDesktopCount(desktops);
 }
 
