@@ -93,7 +93,11 @@ TEST(DecoderWorkers, DecodeSideBySideWithinTheirMemoryBudget)
 // its largest decode's few megabytes to the end.
 TEST(DecoderWorkers, GiveBlocksFrom256KiBBackToTheSystemWhenFreed)
 {
-    const ThumbnailDecoder decoder({}, [](const AnsiString&) { return DecodedPicture{}; });
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's";
+#endif
+    const std::vector<AnsiString> noFiles;
+    const ThumbnailDecoder decoder(noFiles, [](const AnsiString&) { return DecodedPicture{}; });
     // Pointers the compiler cannot see unused, so that it keeps each allocation.
     static void* volatile kept = nullptr;
     kept = std::malloc(std::size_t{8} << 20);
