@@ -15,7 +15,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(PULVANE_MAINTAINER "" CACHE STRING "The package's maintainer, \"Name <address>\" (scripts/package sets it)")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PULVANE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PULVANE_HOMEPAGE}")
+# None until the packager names one (desktop/CMakeLists.txt).
+if(NOT PULVANE_HOMEPAGE_ADDRESS STREQUAL "")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PULVANE_HOMEPAGE_ADDRESS}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wallpaper from a folder of pictures, with a calendar and Polish name days")
