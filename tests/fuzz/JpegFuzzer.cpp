@@ -1,5 +1,4 @@
 // The JPEG unit as the catalogue (80 x 60) and the composer (the picture's own size) use it, on any bytes.
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -19,17 +18,6 @@ public:
 };
 
 }  // namespace
-
-// Every broken input is also a line of the program's log, which goes to the C stream stderr: millions of
-// lines in an hour. libFuzzer keeps a stream of its own on the same descriptor and the sanitizers write to
-// the descriptor itself, so pointing the C stream elsewhere silences the log alone. libFuzzer calls this
-// once before the first input; the replay of a corpus in the test builds does not, and keeps the log.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    if (std::FILE* nowhere = std::fopen("/dev/null", "w"))
-        stderr = nowhere;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
