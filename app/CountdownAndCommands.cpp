@@ -1,6 +1,7 @@
 // The main window's countdown to the automatic change, and the user's commands.
 #include "app/pulvane_c.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "calendar/DrawCalendar.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/PickRound.h"
+#include "compose/MonitorPictures.h"
 #include "compose/Wallpaper.h"
 #include "platform/base/Clock.h"
 #include "platform/base/ProgramLog.h"
@@ -17,6 +19,38 @@
 #include "platform/win/ModuleFileName.h"
 #include "platform/win/ShellExecute.h"
 #include "platform/win/Sleep.h"
+
+namespace {
+
+std::vector<AnsiString> FilesOf(const std::vector<const Obrazek*>& pictures)
+{
+    std::vector<AnsiString> files;
+    for (const Obrazek* picture : pictures)
+        files.push_back(picture->GetPictureFile());
+    return files;
+}
+
+// The round of the program's folder, which the automatic change goes through.
+PickRound FolderRound()
+{
+    const AnsiString folder = std::filesystem::absolute(FolderOfPath(ModuleFileName())).lexically_normal().string();
+    return PickRound(UserPickRoundFile(folder), folder);
+}
+
+// The rules of the monitors beside the primary: each takes the pictures of its own shape, for which the pictures
+// are measured where there is such a monitor.
+std::vector<MonitorRule> RulesBesidePrimary(const std::vector<Monitor>& monitors,
+                                            const std::vector<AnsiString>& pictures)
+{
+    std::vector<MonitorShape> shapes;
+    for (std::size_t index = 1; index < monitors.size(); ++index)
+        shapes.push_back({monitors[index].Place.Width, monitors[index].Place.Height});
+    return shapes.empty() ? std::vector<MonitorRule>() : ShapeRules(MeasurePictures(pictures), shapes);
+}
+
+std::mt19937_64 ClockSeeded() { return std::mt19937_64(static_cast<std::uint64_t>(Clock::NowMs())); }
+
+}  // namespace
 
 void Tglowna::FormClick(TObject*)
 {
@@ -63,7 +97,8 @@ void Tglowna::zamykaczTimer(TObject*)
     Sleep(500);
     zamykacz->SetEnabled(false);
     PBpoz->SetVisible(false);
-    ChangeWallpaper(RandomPicture());
+    const std::vector<Monitor> monitors = SessionMonitors();
+    ChangeWallpaper(monitors, RandomPictures(monitors), false);
     Close();
 }
 
@@ -74,10 +109,14 @@ void Tglowna::obrazkiDblClick(TObject*)
     obrazki->SetCursor(crAppStart);
     Application->ProcessMessages();
     const int row = obrazki->Selection().Top;
-    if (row < static_cast<int>(Pictures->size()))
-        ChangeWallpaper((*Pictures)[static_cast<std::size_t>(row)]->GetPictureFile(), true);
-    else
+    if (row >= static_cast<int>(Pictures->size())) {
         SetBusy(false);
+        return;
+    }
+    const AnsiString picture = (*Pictures)[static_cast<std::size_t>(row)]->GetPictureFile();
+    FolderRound().Record(picture);
+    const std::vector<Monitor> monitors = SessionMonitors();
+    ChangeWallpaper(monitors, PicturesBeside(picture, monitors), true);
 }
 
 void Tglowna::BwiecejClick(TObject* sender)
@@ -120,10 +159,11 @@ void Tglowna::WhileBusy(const std::function<void()>& action)
     SetBusy(false);
 }
 
-void Tglowna::ChangeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors)
+void Tglowna::ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+                              bool keepOtherMonitors)
 {
     try {
-        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(pictureFile, keepOtherMonitors)); });
+        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(monitors, pictures, keepOtherMonitors)); });
     } catch (...) {
         // Without a screen no one sees the box: the run's status tells whoever started it that no wallpaper was
         // made.
@@ -142,25 +182,43 @@ bool Tglowna::NoPictureCanBeUsed()
     return true;
 }
 
-AnsiString Tglowna::RandomPicture()
+std::vector<AnsiString> Tglowna::RandomPictures(const std::vector<Monitor>& monitors)
 {
-    std::vector<AnsiString> candidates;
-    for (const Obrazek* picture : DecodedPictures(*Pictures))
-        candidates.push_back(picture->GetPictureFile());
-    const AnsiString folder = std::filesystem::absolute(FolderOfPath(ModuleFileName())).lexically_normal().string();
-    std::mt19937_64 random(static_cast<std::uint64_t>(Clock::NowMs()));
-    return PickRound(UserPickRoundFile(folder), folder).PickOne(candidates, random);
+    const std::vector<AnsiString> pictures = FilesOf(DecodedPictures(*Pictures));
+    std::vector<MonitorRule> rules{MonitorRule()};
+    for (MonitorRule& rule : RulesBesidePrimary(monitors, pictures))
+        rules.push_back(std::move(rule));
+    std::mt19937_64 random = ClockSeeded();
+    return FolderRound().Pick(pictures, rules, random);
+}
+
+std::vector<AnsiString> Tglowna::PicturesBeside(const AnsiString& pictureFile, const std::vector<Monitor>& monitors)
+{
+    std::vector<AnsiString> others = FilesOf(DecodedPictures(*Pictures));
+    // The other monitors show other pictures wherever the folder has them.
+    if (std::ranges::any_of(others, [&](const AnsiString& other) { return other != pictureFile; }))
+        std::erase(others, pictureFile);
+    std::mt19937_64 random = ClockSeeded();
+    // A round of this change alone, which remembers nothing.
+    std::vector<AnsiString> pictures = PickRound("", "").Pick(others, RulesBesidePrimary(monitors, others), random);
+    pictures.insert(pictures.begin(), pictureFile);
+    return pictures;
 }
 
 AnsiString Tglowna::ComposeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors)
 {
-    OtherMonitorChoice others{{}, keepOtherMonitors};
-    for (const Obrazek* picture : DecodedPictures(*Pictures))
-        others.Pictures.push_back(picture->GetPictureFile());
+    const std::vector<Monitor> monitors = SessionMonitors();
+    return ComposeWallpaper(monitors, PicturesBeside(pictureFile, monitors), keepOtherMonitors);
+}
+
+AnsiString Tglowna::ComposeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+                                     bool keepOtherMonitors)
+{
     const CalendarOptions calendar = CalendarOptionsOf(*this);
-    return ::ComposeWallpaper(
-        pictureFile, CBSkala->Checked(),
-        [&](TBitmap& wallpaper, const TRect& workArea) { ::DrawCalendar(wallpaper, calendar, workArea); }, others);
+    return ComposeWallpaperOn(
+        monitors, pictures.front(), CBSkala->Checked(),
+        [&](TBitmap& wallpaper, const TRect& workArea) { ::DrawCalendar(wallpaper, calendar, workArea); },
+        {{pictures.begin() + 1, pictures.end()}, keepOtherMonitors});
 }
 
 void Tglowna::ApplyWallpaper(const AnsiString& fileName) { ::ApplyWallpaper(fileName); }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "catalogue/Obrazek.h"
+#include "platform/desktop/Monitor.h"
 #include "platform/vcl/controls/Buttons.h"
 #include "platform/vcl/controls/ComCtrls.h"
 #include "platform/vcl/controls/ExtCtrls.h"
@@ -76,14 +77,21 @@ public:
     // The folder of the program's executable, which it also makes the current folder.
     AnsiString ProgramFolder();
     void LoadPictures(const AnsiString& folder);
-    // The automatic change's picture: the next of the folder's round (catalogue/PickRound.h) among the pictures
-    // that decoded, remembered; empty when none decoded.
-    AnsiString RandomPicture();
+    // The automatic change's pictures, one for each of the monitors (the primary first), remembered: the next of
+    // the folder's round (catalogue/PickRound.h) among the pictures that decoded, each monitor beside the primary
+    // given one of its own shape (compose/MonitorPictures.h); empty when none decoded.
+    std::vector<AnsiString> RandomPictures(const std::vector<Monitor>& monitors);
+    // The pictures of a change to the picture file: it on the primary, and for each other monitor another of its
+    // own shape, picked outside the round.
+    std::vector<AnsiString> PicturesBeside(const AnsiString& pictureFile, const std::vector<Monitor>& monitors);
     // True when no picture of the catalogue decoded, which the log then says of a folder that has pictures (a
     // folder without any was named by the catalogue already).
     bool NoPictureCanBeUsed();
-    // The primary monitor's wallpaper from the picture, and every other monitor's from a picture of its own, or,
+    // The wallpapers of the monitors from their pictures, the primary's first (which alone gets the calendar), or,
     // keeping the other monitors as they are, only for a monitor that has none yet.
+    AnsiString ComposeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+                                bool keepOtherMonitors);
+    // The same on the session's monitors, from the picture file and the pictures beside it (PicturesBeside).
     AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors = false);
     void ApplyWallpaper(const AnsiString& fileName);
 
@@ -96,9 +104,10 @@ public:
     void DeleteAutoRun();
 
 private:
-    // Makes the picture the wallpaper with the busy cursor showing and the grid disabled, and restores both
-    // afterwards, also when the change fails (the error then goes on to be shown).
-    void ChangeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors = false);
+    // Makes the pictures the monitors' wallpapers (ComposeWallpaper) with the busy cursor showing and the grid
+    // disabled, and restores both afterwards, also when the change fails (the error then goes on to be shown).
+    void ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+                         bool keepOtherMonitors);
     // Runs the action with the busy cursor showing and the grid disabled, and restores both afterwards, also
     // when the action fails.
     void WhileBusy(const std::function<void()>& action);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -118,6 +119,21 @@ std::vector<AnsiString> PicturesOutside(const std::vector<AnsiString>& pictures,
 
 NameSet SetOf(const std::vector<AnsiString>& names) { return {names.begin(), names.end()}; }
 
+// A picture of the pool (not empty) at random: one the round has not given and the last change did not show,
+// else one not given, else one the last change did not show, else any.
+AnsiString NextOf(const std::vector<AnsiString>& pool, const NameSet& given, const NameSet& lastChange,
+                  std::mt19937_64& random)
+{
+    const NameSet none;
+    std::vector<AnsiString> candidates;
+    for (const auto& [first, second] : {std::pair{&given, &lastChange}, std::pair{&given, &none},
+                                        std::pair{&lastChange, &none}, std::pair{&none, &none}})
+        if (candidates.empty())
+            candidates = PicturesOutside(pool, {first, second});
+    std::uniform_int_distribution<std::size_t> choice(0, candidates.size() - 1);
+    return candidates[choice(random)];
+}
+
 }  // namespace
 
 AnsiString UserPickRoundFile(const AnsiString& pictureFolder)
@@ -154,47 +170,56 @@ PickRound::PickRound(AnsiString stateFile, AnsiString pictureFolder)
     given_ = std::move(*given);
 }
 
-AnsiString PickRound::PickOne(const std::vector<AnsiString>& pictures, std::mt19937_64& random)
+std::vector<AnsiString> PickRound::Pick(const std::vector<AnsiString>& pictures,
+                                        const std::vector<MonitorRule>& monitors, std::mt19937_64& random)
 {
-    const std::vector<AnsiString> picked = Pick(pictures, 1, random);
-    return picked.empty() ? AnsiString() : picked.front();
-}
-
-std::vector<AnsiString> PickRound::Pick(const std::vector<AnsiString>& pictures, std::size_t count,
-                                        std::mt19937_64& random)
-{
-    std::vector<AnsiString> picked;
     if (pictures.empty())
-        return picked;
+        return {};
     const NameSet present = SetOf(pictures);
     std::erase_if(given_, [&](const AnsiString& name) { return !present.contains(name); });
     const NameSet lastChange = SetOf(lastChange_);
-    const NameSet none;
-    while (picked.size() < count) {
-        const NameSet given = SetOf(given_);
-        const NameSet pickedNow = SetOf(picked);
-        // The round's pictures not given yet, those of the last change after the others.
-        std::vector<AnsiString> candidates = PicturesOutside(pictures, {&given, &pickedNow, &lastChange});
-        if (candidates.empty())
-            candidates = PicturesOutside(pictures, {&given, &pickedNow});
-        if (candidates.empty()) {
-            // A new round: it begins with none of the last change's pictures and none of this change's, as far
-            // as the folder allows, and never with the picture just picked.
+    std::vector<std::size_t> order(monitors.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_partition(order, [&](std::size_t monitor) { return bool(monitors[monitor]); });
+    std::vector<AnsiString> picked(monitors.size());
+    NameSet pickedNow;
+    for (const std::size_t monitor : order) {
+        NameSet given = SetOf(given_);
+        // Every picture given: a new round.
+        if (std::ranges::all_of(pictures, [&](const AnsiString& name) { return given.contains(name); })) {
             given_.clear();
-            const NameSet justPicked = picked.empty() ? none : NameSet{picked.back()};
-            for (const auto& [first, second] : {std::pair{&pickedNow, &lastChange}, std::pair{&pickedNow, &none},
-                                                std::pair{&justPicked, &none}, std::pair{&none, &none}})
-                if (candidates.empty())
-                    candidates = PicturesOutside(pictures, {first, second});
+            given.clear();
         }
-        std::uniform_int_distribution<std::size_t> choice(0, candidates.size() - 1);
-        const AnsiString& pick = candidates[choice(random)];
-        given_.push_back(pick);
-        picked.push_back(pick);
+        std::vector<AnsiString> pool = PicturesOutside(pictures, {&pickedNow});
+        // More monitors than pictures: every picture once more before any comes a third time.
+        if (pool.empty()) {
+            pickedNow.clear();
+            pool = pictures;
+        }
+        if (monitors[monitor]) {
+            std::vector<AnsiString> ruled = monitors[monitor](pool);
+            if (!ruled.empty())
+                pool = std::move(ruled);
+        }
+        picked[monitor] = NextOf(pool, given, lastChange, random);
+        if (!given.contains(picked[monitor]))
+            given_.push_back(picked[monitor]);
+        pickedNow.insert(picked[monitor]);
     }
     lastChange_ = picked;
     Write();
     return picked;
+}
+
+void PickRound::Record(const AnsiString& picture)
+{
+    if (std::ranges::find(given_, picture) == given_.end())
+        given_.push_back(picture);
+    if (lastChange_.empty())
+        lastChange_.push_back(picture);
+    else
+        lastChange_.front() = picture;
+    Write();
 }
 
 void PickRound::Write() const

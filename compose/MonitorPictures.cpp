@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
+#include <memory>
+#include <unordered_map>
+
+#include "jpeg/JpegPainter.h"
 
 namespace {
+
+// What stops a decode once the plan is told the picture's size: a decoder takes it for the picture's error.
+struct SizeKnown : Exception {
+    SizeKnown() : Exception("measured") {}
+};
 
 // -1 portrait, 0 square, 1 landscape.
 int Orientation(int width, int height)
@@ -14,43 +22,60 @@ int Orientation(int width, int height)
     return wider > 0 ? 1 : (wider < 0 ? -1 : 0);
 }
 
-// The pictures of `from` whose orientation is nearest the monitor's: the same, else the next one over.
-std::vector<const PictureShape*> NearestShape(const std::vector<const PictureShape*>& from, const MonitorShape& monitor)
+// The orientation of each measured picture.
+using Orientations = std::unordered_map<AnsiString, int>;
+
+// Farther than any orientation is from another: a picture that was not measured.
+constexpr int Unmeasured = 3;
+
+// The measured pictures of the pool whose orientation is nearest the wanted one.
+std::vector<AnsiString> OfNearestShape(const Orientations& orientations, const std::vector<AnsiString>& pool,
+                                       int wanted)
 {
-    const int wanted = Orientation(monitor.Width, monitor.Height);
-    int nearest = 3;
-    for (const PictureShape* picture : from)
-        nearest = std::min(nearest, std::abs(Orientation(picture->Width, picture->Height) - wanted));
-    std::vector<const PictureShape*> chosen;
-    for (const PictureShape* picture : from)
-        if (std::abs(Orientation(picture->Width, picture->Height) - wanted) == nearest)
+    const auto distance = [&](const AnsiString& picture) {
+        const auto found = orientations.find(picture);
+        return found == orientations.end() ? Unmeasured : std::abs(found->second - wanted);
+    };
+    int nearest = Unmeasured;
+    for (const AnsiString& picture : pool)
+        nearest = std::min(nearest, distance(picture));
+    std::vector<AnsiString> chosen;
+    for (const AnsiString& picture : pool)
+        if (distance(picture) == nearest && nearest != Unmeasured)
             chosen.push_back(picture);
     return chosen;
 }
 
 }  // namespace
 
-std::vector<AnsiString> PickMonitorPictures(const std::vector<PictureShape>& pictures,
-                                            const std::vector<MonitorShape>& monitors, const AnsiString& primaryPick,
-                                            const RandomIndex& random)
+std::vector<PictureShape> MeasurePictures(const std::vector<AnsiString>& pictures)
 {
-    std::vector<AnsiString> picks;
-    if (pictures.empty())
-        return picks;
-    std::set<AnsiString> shown{primaryPick};
-    for (const MonitorShape& monitor : monitors) {
-        std::vector<const PictureShape*> unshown;
-        for (const PictureShape& picture : pictures)
-            if (!shown.contains(picture.File))
-                unshown.push_back(&picture);
-        // With every picture shown already, any may show again.
-        if (unshown.empty())
-            for (const PictureShape& picture : pictures)
-                unshown.push_back(&picture);
-        const std::vector<const PictureShape*> candidates = NearestShape(unshown, monitor);
-        const AnsiString& pick = candidates[random(candidates.size())]->File;
-        shown.insert(pick);
-        picks.push_back(pick);
+    std::vector<PictureShape> shapes;
+    for (const AnsiString& picture : pictures) {
+        PictureShape shape{picture};
+        TBitmap nothing;
+        const SamplingPlan measure = [&](int width, int height) -> PictureSampling {
+            shape.Width = width;
+            shape.Height = height;
+            throw SizeKnown();
+        };
+        (void)qvTJpeg().PaintSampled(picture, nothing, measure);
+        if (shape.Width > 0 && shape.Height > 0)
+            shapes.push_back(shape);
     }
-    return picks;
+    return shapes;
+}
+
+std::vector<ShapeRule> ShapeRules(const std::vector<PictureShape>& pictures, const std::vector<MonitorShape>& monitors)
+{
+    auto orientations = std::make_shared<Orientations>();
+    for (const PictureShape& picture : pictures)
+        orientations->emplace(picture.File, Orientation(picture.Width, picture.Height));
+    std::vector<ShapeRule> rules;
+    for (const MonitorShape& monitor : monitors)
+        rules.push_back(
+            [orientations, wanted = Orientation(monitor.Width, monitor.Height)](const std::vector<AnsiString>& pool) {
+                return OfNearestShape(*orientations, pool, wanted);
+            });
+    return rules;
 }

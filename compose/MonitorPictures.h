@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -18,13 +17,13 @@ struct MonitorShape {
     int Height = 0;
 };
 
-// A number from 0 to below `count`, at random.
-using RandomIndex = std::function<std::size_t(std::size_t count)>;
+// The upright sizes of the pictures, read from their headers; a picture that tells none is left out.
+std::vector<PictureShape> MeasurePictures(const std::vector<AnsiString>& pictures);
 
-// A picture for each of `monitors` (the monitors beside the primary, in order), from `pictures`: none that the
-// primary (`primaryPick`) or an earlier monitor shows while others are left, and of the monitor's own shape
-// (landscape, square or portrait) wherever one is left, else of the nearest shape (square between the other two),
-// at random among those. Where `pictures` is empty, so is the answer.
-std::vector<AnsiString> PickMonitorPictures(const std::vector<PictureShape>& pictures,
-                                            const std::vector<MonitorShape>& monitors, const AnsiString& primaryPick,
-                                            const RandomIndex& random);
+// Of the pictures a change has left for a monitor, those it is to choose from.
+using ShapeRule = std::function<std::vector<AnsiString>(const std::vector<AnsiString>& pool)>;
+
+// For each of `monitors`, the rule that takes of a pool the pictures whose shape, landscape, square or portrait,
+// is nearest the monitor's: its own wherever the pool has one, else the next one over (square between the other
+// two). A picture of the pool that is not one of `pictures` (one that could not be measured) is left out.
+std::vector<ShapeRule> ShapeRules(const std::vector<PictureShape>& pictures, const std::vector<MonitorShape>& monitors);

@@ -1,15 +1,14 @@
 #pragma once
+#include <functional>
 #include <future>
 #include <vector>
-
-#include <functional>
 
 #include "platform/desktop/Monitors.h"
 #include "platform/pictures/PictureDecoder.h"
 
-// What the monitors beside the primary are to show: a picture of their own from the good pictures of the folder
-// (MonitorPictures.h), or, where KeepShown says so, what each shows now (its copy), a new one only for a monitor
-// that has none. No pictures: what they show now, or the primary's.
+// What the monitors beside the primary are to show: each the picture of `Pictures` in its place, or, where
+// KeepShown says so, what each shows now (its copy), its picture only for a monitor that has none. A monitor
+// past the end of `Pictures` keeps what it shows now.
 struct OtherMonitorChoice {
     std::vector<AnsiString> Pictures;
     bool KeepShown = false;
@@ -19,12 +18,12 @@ struct OtherMonitorChoice {
 using WallpaperPainter = std::function<PaintResult(TBitmap& wallpaper, const AnsiString& pictureFile, bool scale)>;
 
 // The wallpapers of the monitors beside the primary (the first of `monitors`), composed while the primary's is:
-// the pictures are measured and picked (PickMonitorPictures) and each monitor's wallpaper composed on a thread
-// of its own, at the monitor's size, without the calendar, and written as the monitor's copy.
+// each monitor's on a thread of its own, at the monitor's size, without the calendar, and written as the
+// monitor's copy.
 class OtherMonitorWallpapers {
 public:
-    OtherMonitorWallpapers(const std::vector<Monitor>& monitors, const AnsiString& primaryPicture, bool scale,
-                           const OtherMonitorChoice& choice, const WallpaperPainter& paint);
+    OtherMonitorWallpapers(const std::vector<Monitor>& monitors, bool scale, const OtherMonitorChoice& choice,
+                           const WallpaperPainter& paint);
     // Waits for what was started.
     ~OtherMonitorWallpapers();
     OtherMonitorWallpapers(const OtherMonitorWallpapers&) = delete;

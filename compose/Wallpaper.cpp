@@ -117,7 +117,7 @@ AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const Wal
 AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiString& pictureFile, bool scale,
                               const WallpaperOverlay& overlay, const OtherMonitorChoice& others)
 {
-    OtherMonitorWallpapers composing(monitors, pictureFile, scale, others, DrawPictureFileQuietly);
+    OtherMonitorWallpapers composing(monitors, scale, others, DrawPictureFileQuietly);
     const Monitor& primary = monitors.front();
     TBitmap wallpaper;
     wallpaper.SetSize(primary.Place.Width, primary.Place.Height);

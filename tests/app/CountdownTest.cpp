@@ -6,6 +6,7 @@
 
 #include "app/pulvane_c.h"
 #include "platform/base/Clock.h"
+#include "platform/desktop/Monitors.h"
 #include "platform/vcl/controls/Application.h"
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessMainWindow.h"
@@ -51,7 +52,8 @@ TEST_F(Countdown, CountsDownThenChangesTheWallpaperHalfASecondAfterZeroAndCloses
     EXPECT_FALSE(glowna->PBpoz->Visible());
     EXPECT_EQ(glowna->Cursor(), crDefault);
     EXPECT_TRUE(glowna->obrazki->Enabled());
-    EXPECT_EQ(glowna->RandomPicture(), "jeden.jpg") << "one picture is always the one chosen";
+    EXPECT_EQ(glowna->RandomPictures(SessionMonitors()), std::vector<AnsiString>{"jeden.jpg"})
+        << "one picture is always the one chosen";
 }
 
 // With nothing to pick, a catalogue of broken pictures as much as an empty one, the window just closes. The
@@ -101,7 +103,7 @@ TEST_F(Countdown, TheAutomaticPickPassesOverBrokenPictures)
     std::set<AnsiString> picked;
     for (int second = 0; second < 40; ++second) {
         clock_.Set(Start + second * 1000);
-        picked.insert(glowna->RandomPicture());
+        picked.insert(glowna->RandomPictures(SessionMonitors()).front());
     }
     EXPECT_EQ(picked, (std::set<AnsiString>{"b.jpg", "d.jpg"}));
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
+#include <tuple>
 
 #include "compose/MonitorPictures.h"
 #include "compose/Wallpaper.h"
@@ -12,63 +12,57 @@
 #include "tests/CaseName.h"
 #include "tests/support/InTempFolder.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
-struct PickCase {
+struct ShapeCase {
     const char* Name;
-    std::vector<MonitorShape> Monitors;
-    std::vector<AnsiString> Allowed;  // what each monitor may get, whatever the random numbers
+    MonitorShape Monitor;
+    std::vector<AnsiString> Pool;
+    std::vector<AnsiString> Taken;
 
-    friend void PrintTo(const PickCase& c, std::ostream* out) { *out << c.Name; }
+    friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.Name; }
 };
 
-// Two landscape pictures, a square one and a portrait one; the primary shows "wide1".
+// Two landscape pictures, a square one and a portrait one, measured; "broken.jpg" is in the folder but was not.
 const std::vector<PictureShape> Folder = {
     {"wide1.jpg", 1600, 900}, {"wide2.jpg", 1200, 800}, {"square.jpg", 500, 500}, {"tall.jpg", 600, 1000}};
+const std::vector<AnsiString> AllButWide1 = {"wide2.jpg", "square.jpg", "tall.jpg", "broken.jpg"};
 
-const PickCase PickCases[] = {
-    {"PortraitMonitorGetsThePortraitPicture", {{1080, 1920}}, {"tall.jpg"}},
-    {"LandscapeMonitorGetsTheOtherLandscapePicture", {{2560, 1440}}, {"wide2.jpg"}},
-    {"SquareMonitorGetsTheSquarePicture", {{1024, 1024}}, {"square.jpg"}},
-    // With the landscape pictures taken, the square one is the nearest shape, then the portrait one.
-    {"ThirdLandscapeMonitorGetsTheNearestShape", {{1920, 1080}, {1920, 1080}}, {"wide2.jpg", "square.jpg"}},
-    {"TwoPortraitMonitorsTakeTheNearestWhenThePortraitIsGone",
-     {{1080, 1920}, {1080, 1920}},
-     {"tall.jpg", "square.jpg"}},
+const ShapeCase ShapeCases[] = {
+    {"PortraitMonitorTakesThePortraitPicture", {1080, 1920}, AllButWide1, {"tall.jpg"}},
+    {"LandscapeMonitorTakesEveryLandscapePicture",
+     {2560, 1440},
+     {"wide1.jpg", "tall.jpg", "wide2.jpg"},
+     {"wide1.jpg", "wide2.jpg"}},
+    {"SquareMonitorTakesTheSquarePicture", {1024, 1024}, AllButWide1, {"square.jpg"}},
+    // With the landscape pictures gone from the pool, the square one is the nearest shape, then the portrait one.
+    {"LandscapeMonitorTakesTheNearestShapeLeft", {1920, 1080}, {"tall.jpg", "square.jpg"}, {"square.jpg"}},
+    {"PortraitMonitorTakesTheNearestShapeLeft", {1080, 1920}, {"wide1.jpg", "square.jpg"}, {"square.jpg"}},
+    {"TheFarthestShapeWhereNoOtherIsLeft", {1920, 1080}, {"tall.jpg", "broken.jpg"}, {"tall.jpg"}},
+    {"APictureThatWasNotMeasuredIsNeverTaken", {1920, 1080}, {"broken.jpg"}, {}},
 };
 
-class PickingMonitorPictures : public testing::TestWithParam<PickCase> {};
+class ShapeRulesOfMonitors : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(PickingMonitorPictures, GiveEachMonitorAnUnshownPictureOfTheNearestShape)
+TEST_P(ShapeRulesOfMonitors, TakeOfThePoolThePicturesOfTheNearestShape)
 {
-    const PickCase& c = GetParam();
-    for (const std::size_t choice : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
-        const std::vector<AnsiString> picks =
-            PickMonitorPictures(Folder, c.Monitors, "wide1.jpg", [&](std::size_t count) { return choice % count; });
-        EXPECT_EQ(picks, c.Allowed) << "random choice " << choice;
-    }
+    const ShapeCase& c = GetParam();
+    EXPECT_EQ(ShapeRules(Folder, {c.Monitor}).at(0)(c.Pool), c.Taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PickingMonitorPictures, testing::ValuesIn(PickCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, ShapeRulesOfMonitors, testing::ValuesIn(ShapeCases), CaseName());
 
-TEST(PickingMonitorPictures, AmongPicturesOfTheSameShapeAnyMayBePicked)
+TEST(ShapeRulesOfMonitors, EachMonitorHasTheRuleOfItsOwnShape)
 {
-    const std::vector<PictureShape> wide = {{"a.jpg", 40, 30}, {"b.jpg", 40, 30}, {"c.jpg", 40, 30}};
-    std::set<AnsiString> picked;
-    for (std::size_t choice = 0; choice < 3; ++choice)
-        picked.insert(
-            PickMonitorPictures(wide, {{16, 9}}, "a.jpg", [&](std::size_t count) { return choice % count; }).front());
-    EXPECT_EQ(picked, (std::set<AnsiString>{"b.jpg", "c.jpg"})) << "never the primary's, either of the others";
-}
-
-TEST(PickingMonitorPictures, OnePictureShowsOnEveryMonitorAndNoneGivesNone)
-{
-    const auto first = [](std::size_t) { return std::size_t{0}; };
-    EXPECT_EQ(PickMonitorPictures({{"only.jpg", 40, 30}}, {{9, 16}, {16, 9}}, "only.jpg", first),
-              (std::vector<AnsiString>{"only.jpg", "only.jpg"}));
-    EXPECT_TRUE(PickMonitorPictures({}, {{9, 16}}, "only.jpg", first).empty());
+    const std::vector<ShapeRule> rules = ShapeRules(Folder, {{1080, 1920}, {1920, 1080}, {800, 800}});
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0](AllButWide1), std::vector<AnsiString>{"tall.jpg"});
+    EXPECT_EQ(rules[1](AllButWide1), std::vector<AnsiString>{"wide2.jpg"});
+    EXPECT_EQ(rules[2](AllButWide1), std::vector<AnsiString>{"square.jpg"});
+    EXPECT_TRUE(ShapeRules(Folder, {}).empty());
 }
 
 // A primary of 64 x 40 with a panel of 8 pixels at its bottom, and a portrait monitor of 30 x 50 beside it; two
@@ -115,7 +109,7 @@ protected:
                                       overlaidSize_ = {wallpaper.Width(), wallpaper.Height()};
                                       overlaidArea_ = workArea;
                                   },
-                                  {{"wide.jpg", "wide2.jpg", "tall.jpg"}, keepShown});
+                                  {{"tall.jpg"}, keepShown});
     }
 
     ScopedEnvironment environment_;
@@ -158,10 +152,26 @@ TEST_F(ComposingOnMonitors, KeepingTheOthersWritesNoNewCopyWhereOneIsThere)
     EXPECT_NE(LatestMonitorCopy("RIGHT-1"), first) << "a change that does not keep them makes a new one";
 }
 
-TEST_F(ComposingOnMonitors, OneMonitorWritesNoCopy)
+TEST_F(ComposingOnMonitors, AMonitorWithoutAPictureOrOneMonitorAloneWritesNoCopy)
 {
+    ComposeWallpaperOn(monitors_, "wide.jpg", true, [](TBitmap&, const TRect&) {}, {{}, false});
     ComposeWallpaperOn({monitors_.front()}, "wide.jpg", true, [](TBitmap&, const TRect&) {}, {{"tall.jpg"}, false});
+    EXPECT_TRUE(std::filesystem::exists("tapeta.bmp"));
     EXPECT_FALSE(std::filesystem::exists(folder_.PathOf("data/pulvane")));
+}
+
+// Upright: a landscape picture that its EXIF orientation turns on its side is a portrait one.
+TEST_F(ComposingOnMonitors, PicturesAreMeasuredUprightAndOnesThatTellNoSizeAreLeftOut)
+{
+    WriteFileBytes(folder_.PathOf("turned.jpg"), WithApp1(MakeJpeg({.Width = 160, .Height = 90}), ExifBlock(6)));
+    WriteFileBytes(folder_.PathOf("broken.jpg"), {'n', 'o'});
+    const std::vector<PictureShape> shapes =
+        MeasurePictures({"wide.jpg", "broken.jpg", "turned.jpg", "gone.jpg", "tall.jpg"});
+    ASSERT_EQ(shapes.size(), 3u);
+    const auto sizes = [](const PictureShape& shape) { return std::tuple(shape.File, shape.Width, shape.Height); };
+    EXPECT_EQ(sizes(shapes[0]), std::tuple("wide.jpg", 160, 90));
+    EXPECT_EQ(sizes(shapes[1]), std::tuple("turned.jpg", 90, 160));
+    EXPECT_EQ(sizes(shapes[2]), std::tuple("tall.jpg", 60, 100));
 }
 
 }  // namespace

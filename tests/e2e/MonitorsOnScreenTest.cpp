@@ -1,6 +1,6 @@
 // Two monitors on one X screen (RandR monitors set with xrandr --setmonitor): each shows a wallpaper of its own
-// size from a picture of its own, the calendar only on the primary; and a panel's strut keeps the calendar
-// within the work area.
+// size from a picture of its own, the calendar only on the primary, and changes go through the folder on both;
+// and a panel's strut keeps the calendar within the work area.
 #include <gtest/gtest.h>
 // Xlib's macros (None, Bool, Status) clash with names in GoogleTest, so it comes after.
 #include <X11/Xatom.h>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 
 #include "tests/CaseName.h"
 #include "tests/e2e/CapturedRun.h"
@@ -134,6 +135,34 @@ TEST_P(MonitorsOnScreen, EachMonitorShowsItsOwnWallpaperAndOnlyThePrimaryTheCale
     EXPECT_NE(otherPicture, primaryPicture) << run.Errors;
     EXPECT_EQ(otherPicture.starts_with("tall"), c.PortraitOther) << "the picture of the monitor's shape\n"
                                                                  << run.Errors;
+}
+
+// Changes on demand, one after another: the one round of the folder gives each monitor its own picture, of its
+// shape on the other monitor. The round counts both monitors' pictures: the primary, which may show any, never
+// shows one that either monitor showed at the change before (three of the four are left to it, and at most two
+// were shown), and the folder is gone through within the first four changes.
+TEST_P(MonitorsOnScreen, ChangesOnDemandGiveEachMonitorItsOwnPictureAndGoThroughTheFolder)
+{
+    const MonitorsCase& c = GetParam();
+    std::set<std::string> shown;
+    std::set<std::string> before;
+    for (int change = 0; change < 6; ++change) {
+        const CapturedRun run =
+            RunCapturing(Program(), folder_.Path(), FreshSession(folder_.Path(), {"XDG_STATE_HOME"}), {"--change"}, 60);
+        ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+        const std::string primaryPicture = PictureOf(run.Errors, "wallpaper of the primary monitor LEFT");
+        const std::string otherPicture = PictureOf(run.Errors, "wallpaper of the monitor RIGHT");
+        ASSERT_FALSE(primaryPicture.empty() || otherPicture.empty()) << run.Errors;
+        EXPECT_NE(otherPicture, primaryPicture) << "change " << change << "\n" << run.Errors;
+        EXPECT_EQ(otherPicture.starts_with("tall"), c.PortraitOther) << "change " << change << "\n" << run.Errors;
+        EXPECT_FALSE(before.contains(primaryPicture)) << "change " << change << " brings back " << primaryPicture;
+        before = {primaryPicture, otherPicture};
+        if (change < 4)
+            shown.insert(before.begin(), before.end());
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"tall1.jpg", "tall2.jpg", "wide1.jpg", "wide2.jpg"}));
+    EXPECT_FALSE(fs::is_empty(folder_.PathOf(".local/state/pulvane")))
+        << "the round is kept in the user's state folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MonitorsOnScreen, testing::ValuesIn(MonitorsCases), CaseName());
