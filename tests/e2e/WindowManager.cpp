@@ -1,6 +1,7 @@
 #include "tests/e2e/WindowManager.h"
 
 #include <string>
+#include <vector>
 
 #include "tests/e2e/X11Session.h"
 #include "tests/support/RunProgram.h"
@@ -42,13 +43,26 @@ bool HandOverTheKeyboard()
     return SetDesktopCount(desktops + 1) && SetDesktopCount(desktops);
 }
 
+// Openbox's stock configuration with its title bars' and menus' face pinned: the stock "sans" is whichever face
+// the machine's fontconfig prefers, and a desktop's fonts installed beside it (Noto, with KDE Plasma) make the
+// frames taller than the screens the tests fit the window in.
+std::string PinnedFontConfiguration(const TempFolder& folder)
+{
+    const std::vector<std::uint8_t> stock = ReadFileBytes("/etc/xdg/openbox/rc.xml");
+    std::string text(stock.begin(), stock.end());
+    const std::string face = "<name>sans</name>";
+    for (std::size_t at = text.find(face); at != std::string::npos; at = text.find(face, at))
+        text.replace(at, face.size(), "<name>DejaVu Sans</name>");
+    return folder.Write("rc.xml", {text.begin(), text.end()});
+}
+
 }  // namespace
 
 WindowManager::WindowManager()
 {
     SpawnActions quiet;
     quiet.Quiet();
-    process_ = StartProgram({"openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"}, quiet);
+    process_ = StartProgram({"openbox", "--sm-disable", "--config-file", PinnedFontConfiguration(folder_)}, quiet);
     // A window manager that has taken the screen names its check window on the root window.
     running_ = process_ > 0 &&
                WaitFor(

@@ -1,9 +1,11 @@
 #pragma once
 #include <sys/types.h>
 
-// A window manager (Openbox, with its stock configuration) running on the display that DISPLAY names, as on a
-// user's desktop: it frames, places and focuses windows and closes the active one on Alt+F4. Stopped when
-// this goes.
+#include "tests/support/TempFolder.h"
+
+// A window manager (Openbox, with its stock configuration, its fonts pinned) running on the display that DISPLAY
+// names, as on a user's desktop: it frames, places and focuses windows and closes the active one on Alt+F4.
+// Stopped when this goes.
 class WindowManager {
 public:
     WindowManager();
@@ -15,6 +17,7 @@ public:
     bool Running() const { return running_; }
 
 private:
+    TempFolder folder_;  // the configuration
     pid_t process_ = -1;
     bool running_ = false;
 };
