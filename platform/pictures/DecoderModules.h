@@ -9,7 +9,7 @@
 #include "platform/pictures/PictureDecoder.h"
 
 // The folders the program's decoder modules are looked for in, in this order: beside the running program as
-// it is installed (`lib/pulvane` beside `libexec/pulvane`), the build folder the program was built in (for
+// it is installed (`lib/pulvane/decoders` beside `libexec/pulvane`), the build folder the program was built in (for
 // the programs of the build folder, and copies of them), and where the build said it would be installed.
 std::vector<std::filesystem::path> ProgramModuleFolders();
 
