@@ -40,13 +40,11 @@ void LoadedDecoder::Open() const
             return;
         }
         const auto* entry = static_cast<const DecoderModuleEntry*>(dlsym(handle, DecoderModuleSymbol));
-        if (!entry) {
-            whyNot_ = Format("%s is no decoder module of this program", path.c_str());
-            return;
-        }
-        if (std::strcmp(entry->Version, PULVANE_VERSION) != 0) {
-            whyNot_ =
-                Format("%s is of version %s, not of this program's %s", path.c_str(), entry->Version, PULVANE_VERSION);
+        if (!entry || std::strcmp(entry->Version, PULVANE_VERSION) != 0) {
+            whyNot_ = entry ? Format("%s is of version %s, not of this program's %s", path.c_str(), entry->Version,
+                                     PULVANE_VERSION)
+                            : Format("%s is no decoder module of this program", path.c_str());
+            dlclose(handle);
             return;
         }
         // The module stays open for the program's life: a library closed while another thread still runs

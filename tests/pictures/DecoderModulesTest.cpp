@@ -3,11 +3,13 @@
 // that cannot be opened is the picture's error, not the program's end.
 #include "platform/pictures/DecoderModules.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jxl/decode.h>
 #include <libheif/heif.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,13 +81,19 @@ TEST(DecoderModules, AModuleThatCannotBeOpenedIsThePicturesError)
     const TempFolder empty;
     const TempFolder broken;
     broken.Write("svg.so", Bytes("no library"));
+    // A library, but not a module: libheif, which this test holds already.
+    const TempFolder other;
+    Dl_info libheif{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&heif_check_filetype), &libheif), 0);
+    std::filesystem::create_symlink(libheif.dli_fname, other.PathOf("svg.so"));
     struct Case {
         const char* What;
         const TempFolder& Folder;
         std::string Reason;
     };
-    for (const Case& which : {Case{"no module", empty, "no svg.so in " + empty.Path()},
-                              Case{"no library", broken, broken.PathOf("svg.so")}}) {
+    for (const Case& which :
+         {Case{"no file", empty, "no svg.so in " + empty.Path()}, Case{"no library", broken, broken.PathOf("svg.so")},
+          Case{"another library", other, other.PathOf("svg.so") + " is no decoder module of this program"}}) {
         const LoadedDecoder decoder("svg", "SVG",
                                     [&] { return std::vector<std::filesystem::path>{which.Folder.Path()}; });
         TBitmap target;

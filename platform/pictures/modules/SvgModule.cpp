@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "platform/pictures/DecoderModule.h"
