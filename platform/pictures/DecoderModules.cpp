@@ -1,6 +1,8 @@
 #include "platform/pictures/DecoderModules.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -22,16 +24,37 @@ std::vector<fs::path> ProgramModuleFolders()
     return folders;
 }
 
+namespace {
+
+// Whether no one but the user who runs the program, their group and root can change the file or folder. A module
+// is code run as that user: one that another user could have put there or changed (a build folder under /tmp, a
+// copy of the program in a folder others can write) is not opened.
+bool OnlyOwnUserCanChange(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || (status.st_uid != 0 && status.st_uid != geteuid()))
+        return false;
+    const bool groupMayWrite = (status.st_mode & S_IWGRP) != 0;
+    return (status.st_mode & S_IWOTH) == 0 && (!groupMayWrite || status.st_gid == 0 || status.st_gid == getegid());
+}
+
+}  // namespace
+
 void LoadedDecoder::Open() const
 {
     const std::string file = std::string(module_) + ".so";
     AnsiString folders;
+    AnsiString untrusted;
     for (const fs::path& folder : folders_()) {
         folders += (folders.empty() ? "" : ", ") + folder.string();
         const fs::path path = folder / file;
         std::error_code error;
         if (!fs::exists(path, error))
             continue;
+        if (!OnlyOwnUserCanChange(folder) || !OnlyOwnUserCanChange(path)) {
+            untrusted = Format("%s is left unopened, as another user could have changed it", path.c_str());
+            continue;
+        }
         // Every symbol bound now, so that a library that is missing fails here and not in a later decode; the
         // module's own symbols kept to itself.
         void* const handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -52,7 +75,7 @@ void LoadedDecoder::Open() const
         entry_ = entry;
         return;
     }
-    whyNot_ = Format("no %s in %s", file.c_str(), folders.c_str());
+    whyNot_ = untrusted.empty() ? Format("no %s in %s", file.c_str(), folders.c_str()) : untrusted;
 }
 
 PaintResult LoadedDecoder::Paint(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan,

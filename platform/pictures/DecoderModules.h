@@ -10,7 +10,9 @@
 
 // The folders the program's decoder modules are looked for in, in this order: beside the running program as
 // it is installed (`lib/pulvane/decoders` beside `libexec/pulvane`), the build folder the program was built in (for
-// the programs of the build folder, and copies of them), and where the build said it would be installed.
+// the programs of the build folder, and copies of them), and where the build said it would be installed. A module
+// is opened only where no other user than the program's (beside its group and root) could have changed it or its
+// folder.
 std::vector<std::filesystem::path> ProgramModuleFolders();
 
 // A decoder whose libraries are loaded only when a picture of its format is painted: its painting is built

@@ -74,6 +74,15 @@ PaintResult PaintOwnSize(const LoadedDecoder& decoder, const std::string& file, 
     return decoder.Paint(file, target, plan, clWhite);
 }
 
+// The program's own module of that name, where the program finds it.
+std::filesystem::path OwnModule(const std::string& name)
+{
+    for (const std::filesystem::path& folder : ProgramModuleFolders())
+        if (std::filesystem::exists(folder / name))
+            return folder / name;
+    return {};
+}
+
 TEST(DecoderModules, AModuleThatCannotBeOpenedIsThePicturesError)
 {
     const TempFolder folder;
@@ -86,6 +95,16 @@ TEST(DecoderModules, AModuleThatCannotBeOpenedIsThePicturesError)
     Dl_info libheif{};
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&heif_check_filetype), &libheif), 0);
     std::filesystem::create_symlink(libheif.dli_fname, other.PathOf("svg.so"));
+    // The program's own module, where any user could have changed it, or put it there.
+    const std::filesystem::path built = OwnModule("svg.so");
+    ASSERT_FALSE(built.empty()) << "the program's own svg.so";
+    const TempFolder sharedFile;
+    std::filesystem::copy_file(built, sharedFile.PathOf("svg.so"));
+    std::filesystem::permissions(sharedFile.PathOf("svg.so"), std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::add);
+    const TempFolder sharedFolder;
+    std::filesystem::copy_file(built, sharedFolder.PathOf("svg.so"));
+    std::filesystem::permissions(sharedFolder.Path(), std::filesystem::perms::all);
     struct Case {
         const char* What;
         const TempFolder& Folder;
@@ -93,7 +112,9 @@ TEST(DecoderModules, AModuleThatCannotBeOpenedIsThePicturesError)
     };
     for (const Case& which :
          {Case{"no file", empty, "no svg.so in " + empty.Path()}, Case{"no library", broken, broken.PathOf("svg.so")},
-          Case{"another library", other, other.PathOf("svg.so") + " is no decoder module of this program"}}) {
+          Case{"another library", other, other.PathOf("svg.so") + " is no decoder module of this program"},
+          Case{"a module others may write", sharedFile, sharedFile.PathOf("svg.so") + " is left unopened"},
+          Case{"in a folder others may write", sharedFolder, sharedFolder.PathOf("svg.so") + " is left unopened"}}) {
         const LoadedDecoder decoder("svg", "SVG",
                                     [&] { return std::vector<std::filesystem::path>{which.Folder.Path()}; });
         TBitmap target;
