@@ -8,6 +8,7 @@
 #include "platform/backend/SdlWorkArea.h"
 #include "platform/backend/SignalsDuringBox.h"
 #include "platform/backend/WaylandTips.h"
+#include "platform/backend/WithoutComposeTable.h"
 #include "platform/backend/WorkArea.h"
 #include "platform/backend/X11Dialog.h"
 #include "platform/backend/X11DisplayLoss.h"
@@ -96,7 +97,11 @@ SdlBackend::Video::Video()
     // Before SDL's own X error handler, which hands errors on to the one it found and puts that one back
     // when it closes its connections.
     LetWakeupsOfClosedWindowsPass();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = [] {
+        const WithoutComposeTable noCompose;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }();
+    if (started != 0) {
         // SDL_Quit also ends what a failed start left open (its D-Bus connection); keep the reason first.
         const Exception failure(displays.WhyNoneOpens(SDL_GetError()));
         SDL_Quit();

@@ -12,7 +12,9 @@ void PaintTree(TControl& control, TBitmap& target)
         return;
     TBitmap child;
     for (TControl* each : container->Controls()) {
-        if (!each->Visible() || each->Width() <= 0 || each->Height() <= 0)
+        // A child wholly outside its parent shows nothing (the options below the window until it grows).
+        if (!each->Visible() || each->Width() <= 0 || each->Height() <= 0 || each->Left() >= target.Width() ||
+            each->Top() >= target.Height() || each->Left() + each->Width() <= 0 || each->Top() + each->Height() <= 0)
             continue;
         PaintTree(*each, child);
         target.Canvas()->Draw(each->Left(), each->Top(), &child);
