@@ -61,6 +61,7 @@ const MonitorDesktop Desktops[] = {
      {"xfconf-query", "-c", "xfce4-desktop", "-l"},
      "/monitorDUMMY1/workspace0/last-image"},
     {"Lxqt", "LXQt", {"pcmanfm-qt", "--desktop"}, WindowShows("pcmanfm-qt"), "\n"},
+    {"LxqtOwnProfile", "LXQt", {"pcmanfm-qt", "--desktop", "--profile=lxqt"}, WindowShows("pcmanfm-qt"), "\n"},
     {"Lxde",
      "LXDE",
      {"pcmanfm", "--desktop"},
