@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -103,6 +105,7 @@ TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaperAndTheCalendarWholeOnThePr
     RunningProgram program(StartInFolder(Program(), folder_.Path(), Session()));
     const int status = program.WaitForExit(60);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+
     // What the screen is to show: each monitor's wallpaper at its place.
     TBitmap primary;
     primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
