@@ -23,6 +23,8 @@ SetterOutcome SetKdeWallpaper(const std::string& picture);
 SetterOutcome SetKdeWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetLxqtWallpaper(const std::string& picture);
 SetterOutcome SetLxdeWallpaper(const std::string& picture);
+// LXDE with a picture of their own on the monitors of `others`, shown from pcmanfm's next start on.
+SetterOutcome SetLxdeWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 SetterOutcome SetSwayWallpaper(const std::string& picture);
 // sway with a picture of their own on the outputs of `others`.
 SetterOutcome SetSwayWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);

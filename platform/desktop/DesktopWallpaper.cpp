@@ -61,8 +61,8 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Mate: return {"MATE", SetMateWallpaper, nullptr, SetMateSpannedWallpaper};
     case Desktop::Xfce: return {"Xfce", SetXfceWallpaper, SetXfceWallpapers};
     case Desktop::Kde: return {"KDE Plasma", SetKdeWallpaper, SetKdeWallpapers};
-    case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper};
-    case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper};
+    case Desktop::Lxqt: return {"LXQt", SetLxqtWallpaper, nullptr, SetLxqtWallpaper};
+    case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper, SetLxdeWallpapers};
     case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};
     case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper, SetHyprlandWallpapers};
     case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};

@@ -1,6 +1,7 @@
 // Xfce on a real X display: the pictures set are those of the monitors RandR names and of the workspaces
 // the window manager keeps, as xfdesktop will read them. And GNOME there, given one picture of the whole layout
-// where a monitor has a wallpaper of its own, and KDE Plasma a picture per screen.
+// where a monitor has a wallpaper of its own, KDE Plasma a picture per screen, and LXDE the other monitor's in
+// its settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tests/desktop/TestPictures.h"
 #include "tests/desktop/WallpaperSession.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -178,6 +180,34 @@ TEST_F(XfceLayout, KdeGivesTheOtherScreensDesktopItsOwnPicture)
     const std::string& script = calls[0].back();
     EXPECT_NE(script.find("[160, 0, '" + FileUri(own) + "']"), std::string::npos) << script;
     EXPECT_NE(script.find("screenGeometry(all[i].screen)"), std::string::npos) << script;
+}
+
+// pcmanfm takes the primary's from its command line; the other monitor's goes into that monitor's settings
+// (the second, desktop-items-1.conf) in each of pcmanfm's profiles, whatever else they hold kept.
+TEST_F(XfceLayout, LxdeKeepsTheOtherMonitorsPictureInItsSettingsInEveryProfile)
+{
+    ASSERT_TRUE(Run({"xrandr", "-display", display_->Name(), "--setmonitor", "*LEFT", "160/1x200/1+0+0", "screen"}));
+    ASSERT_TRUE(AddMonitor("DP-2"));
+    const std::string own = WriteMonitorCopy(*TestPicture(160, 200, 2), "DP-2");
+    const std::string profiles = folder_.PathOf("config/pcmanfm");
+    std::filesystem::create_directories(profiles + "/default");
+    std::filesystem::create_directories(profiles + "/LXDE");
+    const std::string icons = "[trash-can]\nx=10\ny=20\n";
+    WriteFileBytes(profiles + "/LXDE/desktop-items-1.conf", std::vector<std::uint8_t>(icons.begin(), icons.end()));
+    const StandInTools tools = StandInDesktop("pcmanfm", "LXDE");
+    TestPicture(160, 200, 1)->SaveToFile("tapeta.bmp");
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+
+    const std::vector<std::vector<std::string>> calls = tools.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_EQ(calls[0].size(), 3u);
+    EXPECT_EQ(calls[0][1], "--set-wallpaper");
+    EXPECT_NE(calls[0][2], own);
+    EXPECT_EQ(std::ranges::count(Copies(), calls[0][2]), 1) << "the primary's copy";
+    const std::string settings = "[*]\nwallpaper=" + own + "\nwallpaper_common=1\nwallpaper_mode=stretch\n";
+    EXPECT_EQ(FileText(profiles + "/default/desktop-items-1.conf"), settings);
+    EXPECT_EQ(FileText(profiles + "/LXDE/desktop-items-1.conf"), settings + "\n" + icons);
+    EXPECT_FALSE(std::filesystem::exists(profiles + "/default/desktop-items-0.conf")) << "the primary's own settings";
 }
 
 }  // namespace

@@ -114,3 +114,12 @@ std::filesystem::path MonitorCopy(const std::string& home, const std::string& mo
             return file.path();
     return {};
 }
+
+void WriteCalendarOptions(const TempFolder& home)
+{
+    std::filesystem::create_directories(home.PathOf(".config/pulvane"));
+    std::ofstream(home.PathOf(".config/pulvane/user.reg"))
+        << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
+           "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"imieniny\"=dword:00000001\n"
+           "\"Polozenie\"=dword:00000003\n\"Rozmiar\"=dword:00000001\n";
+}

@@ -8,6 +8,7 @@
 #include "platform/vcl/graphics/Bitmap.h"
 #include "tests/e2e/PngFile.h"
 #include "tests/e2e/X11Session.h"
+#include "tests/support/TempFolder.h"
 
 // The environment changes for the program started in a fresh home on a bare X session: no settings but
 // those under `home`, the system's configuration folders under it too (`home`/xdg, made on demand), and
@@ -46,3 +47,7 @@ pid_t StartWritingTo(const std::vector<std::string>& command, const std::string&
 // The copy of a monitor's own wallpaper that the program left in the home's data folder
 // (~/.local/share/pulvane/wallpaper-MONITOR-...png); empty where there is none.
 std::filesystem::path MonitorCopy(const std::string& home, const std::string& monitor);
+
+// Options in the home's settings: the big calendar with the name days at the bottom right, the pictures
+// stretched.
+void WriteCalendarOptions(const TempFolder& home);

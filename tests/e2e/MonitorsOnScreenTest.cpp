@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -48,16 +47,6 @@ const MonitorsCase MonitorsCases[] = {
     {"LandscapePrimaryBesidePortrait", 3000, 1920, {0, 0, 1920, 1080}, {1920, 0, 1080, 1920}, true},
     {"TwoLandscapesOfDifferentSizes", 3200, 1080, {0, 0, 1920, 1080}, {1920, 0, 1280, 720}, false},
 };
-
-// The big calendar with the name days at the bottom right, the pictures stretched.
-void WriteCalendarOptions(const TempFolder& home)
-{
-    fs::create_directories(home.PathOf(".config/pulvane"));
-    std::ofstream(home.PathOf(".config/pulvane/user.reg"))
-        << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Morvik\\Pulvane]\n"
-           "\"Scale\"=dword:00000001\n\"Kalendarz\"=dword:00000001\n\"imieniny\"=dword:00000001\n"
-           "\"Polozenie\"=dword:00000003\n\"Rozmiar\"=dword:00000001\n";
-}
 
 // How many pixels of the screenshot's area differ from the bitmap, which is as large as the area; -1 when not.
 int PixelsUnlikeIn(const X11Session::Screenshot& shot, const Area& area, const TBitmap& bitmap)

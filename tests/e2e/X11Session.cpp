@@ -9,10 +9,14 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/WaitFor.h"
 
-X11Session::X11Session(int width, int height) : display_(width, height)
+X11Session::X11Session(int width, int height) : display_(width, height) { Announce(); }
+
+X11Session::X11Session(const std::vector<DisplayMonitor>& monitors) : display_(monitors) { Announce(); }
+
+void X11Session::Announce()
 {
     if (display_.Name().empty())
-        throw std::runtime_error("Xvfb did not start");
+        throw std::runtime_error("the X server did not start");
     environment_.Set("DISPLAY", display_.Name());
 }
 

@@ -13,6 +13,8 @@
 class X11Session {
 public:
     X11Session(int width, int height);
+    // A display of several monitors, the first the primary, which the desktops see as such (VirtualDisplay.h).
+    explicit X11Session(const std::vector<DisplayMonitor>& monitors);
 
     const std::string& Display() const { return display_.Name(); }
 
@@ -38,6 +40,8 @@ public:
     static Screenshot ShootRoot();
 
 private:
+    // Names the display in DISPLAY.
+    void Announce();
     static Screenshot ShootWithXwd(const std::vector<std::string>& what);
 
     VirtualDisplay display_;

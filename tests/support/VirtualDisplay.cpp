@@ -3,23 +3,136 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <vector>
+#include <algorithm>
+#include <cstdio>
+#include <set>
 
 #include "tests/support/RunProgram.h"
 
+namespace {
+
+// Xorg's dummy driver with a frame buffer that holds the whole screen, and no input devices to look for.
+std::string DummyConfiguration(int width, int height)
+{
+    const long kibibytes = static_cast<long>(width) * height * 4 / 1024 + 1024;
+    return "Section \"ServerFlags\"\n"
+           "    Option \"AutoAddDevices\" \"false\"\n"
+           "    Option \"AutoEnableDevices\" \"false\"\n"
+           "EndSection\n"
+           "Section \"Device\"\n"
+           "    Identifier \"card\"\n"
+           "    Driver \"dummy\"\n"
+           "    VideoRam " +
+           std::to_string(kibibytes) +
+           "\n"
+           "EndSection\n"
+           "Section \"Screen\"\n"
+           "    Identifier \"screen\"\n"
+           "    Device \"card\"\n"
+           "    DefaultDepth 24\n"
+           "    SubSection \"Display\"\n"
+           "        Depth 24\n"
+           "        Virtual " +
+           std::to_string(width) + " " + std::to_string(height) +
+           "\n"
+           "    EndSubSection\n"
+           "EndSection\n";
+}
+
+std::string ModeName(const DisplayMonitor& monitor)
+{
+    return "pulvane-" + std::to_string(monitor.Width) + "x" + std::to_string(monitor.Height);
+}
+
+// xrandr's words for a mode of the monitor's size at 60 Hz, with narrow blanking.
+std::vector<std::string> NewMode(const DisplayMonitor& monitor)
+{
+    const int width = monitor.Width;
+    const int height = monitor.Height;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%.2f", (width + 160) * (height + 40) * 60 / 1e6);
+    return {"xrandr",
+            "--newmode",
+            ModeName(monitor),
+            clock,
+            std::to_string(width),
+            std::to_string(width + 48),
+            std::to_string(width + 80),
+            std::to_string(width + 160),
+            std::to_string(height),
+            std::to_string(height + 3),
+            std::to_string(height + 8),
+            std::to_string(height + 40),
+            "+hsync",
+            "+vsync"};
+}
+
+// Sets the dummy outputs to the monitors, the first the primary, on a screen of that size; whether RandR then
+// lists them all.
+bool SetMonitors(const std::string& display, const std::vector<DisplayMonitor>& monitors, int width, int height)
+{
+    const std::vector<std::string> on = {"-display", display};
+    const auto run = [&](std::vector<std::string> command) {
+        command.insert(command.begin() + 1, on.begin(), on.end());
+        return RunProgram(command);
+    };
+    std::set<std::string> made;
+    std::vector<std::string> layout = {"xrandr", "--fb", std::to_string(width) + "x" + std::to_string(height)};
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const DisplayMonitor& monitor = monitors[index];
+        const std::string output = "DUMMY" + std::to_string(index);
+        if (made.insert(ModeName(monitor)).second && run(NewMode(monitor)).ExitCode != 0)
+            return false;
+        if (run({"xrandr", "--addmode", output, ModeName(monitor)}).ExitCode != 0)
+            return false;
+        layout.insert(layout.end(), {"--output", output, "--mode", ModeName(monitor), "--pos",
+                                     std::to_string(monitor.Left) + "x" + std::to_string(monitor.Top)});
+        if (index == 0)
+            layout.push_back("--primary");
+    }
+    if (run(layout).ExitCode != 0)
+        return false;
+    const std::string listed = run({"xrandr", "--listmonitors"}).Output;
+    return listed.starts_with("Monitors: " + std::to_string(monitors.size()) + "\n");
+}
+
+}  // namespace
+
 VirtualDisplay::VirtualDisplay(int width, int height)
 {
-    // Xvfb picks a free display itself and writes its number to the pipe once clients can connect. It must
-    // not reset when its last client leaves, or the next test's window would find no server for a moment.
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    Start({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp"});
+}
+
+VirtualDisplay::VirtualDisplay(const std::vector<DisplayMonitor>& monitors) : files_(std::make_unique<TempFolder>())
+{
+    int width = 0;
+    int height = 0;
+    for (const DisplayMonitor& monitor : monitors) {
+        width = std::max(width, monitor.Left + monitor.Width);
+        height = std::max(height, monitor.Top + monitor.Height);
+    }
+    const std::string configuration = files_->PathOf("xorg.conf");
+    const std::string text = DummyConfiguration(width, height);
+    WriteFileBytes(configuration, std::vector<std::uint8_t>(text.begin(), text.end()));
+    // Xorg runs here without a console of its own to switch to.
+    Start({"/usr/lib/xorg/Xorg", "-config", configuration, "-logfile", files_->PathOf("xorg.log"), "-nolisten", "tcp",
+           "-novtswitch", "-sharevts"});
+    if (!name_.empty() && !SetMonitors(name_, monitors, width, height))
+        name_.clear();
+}
+
+void VirtualDisplay::Start(std::vector<std::string> server)
+{
+    // The server picks a free display itself and writes its number to the pipe once clients can connect. It
+    // must not reset when its last client leaves, or the next test's window would find no server for a moment.
     int ready[2];
     if (pipe(ready) != 0)
         return;
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server.insert(server.begin() + 1, {"-displayfd", std::to_string(ready[1]), "-noreset"});
     SpawnActions actions;
     actions.Close(ready[0]).Open(STDERR_FILENO, "/dev/null", O_WRONLY);
-    server_ = StartProgram(
-        {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        actions);
+    server_ = StartProgram(server, actions);
     close(ready[1]);
 
     std::string number;

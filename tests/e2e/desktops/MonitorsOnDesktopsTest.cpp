@@ -1,15 +1,18 @@
-// Desktops that show a picture per monitor, on two landscape monitors of different sizes (RandR monitors set
-// with xrandr --setmonitor before the desktop starts): each monitor shows its own wallpaper, from one picture
-// of the whole layout that MATE shows "spanned". (LXDE's pcmanfm, told to stretch a picture over the whole
-// screen, does not show the layout's picture that way; xfdesktop names its monitors by their outputs, and Xvfb
-// has one output for all its RandR monitors, so Xfce's picture per monitor is shown in
-// tests/desktop/XfceLayoutTest.)
+// Desktops with two monitors that they see as two, each an output of its own (Xorg's dummy driver), a landscape
+// primary beside a portrait monitor and two landscape monitors of different sizes: each monitor's part of the
+// screen shows the wallpaper composed for it, the calendar whole on the primary. MATE and LXQt show one picture
+// of the whole layout, Xfce a picture in each monitor's own properties, LXDE the primary's at once and every
+// other monitor's own from its desktop's settings, which pcmanfm reads when it starts.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/vcl/graphics/Canvas.h"
@@ -30,50 +33,75 @@ struct MonitorDesktop {
     std::vector<std::string> Program;
     std::vector<std::string> Up;
     std::string UpText;
+    // Where the other monitors' pictures are read only when the desktop starts, as at the next login: the
+    // desktop's settings file (in the home) that holds the primary's picture once the desktop has taken it.
+    std::string PrimaryKeptIn;
+};
+
+struct Layout {
+    std::string Name;
+    DisplayMonitor Primary;
+    DisplayMonitor Other;
 };
 
 void PrintTo(const MonitorDesktop& desktop, std::ostream* out) { *out << desktop.Name; }
+void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.Name; }
 
-// A primary of 800 x 600 at the bottom left and a smaller monitor at the top right, which together reach every
-// edge of the 1280 x 800 screen, so that a picture of the whole layout is a picture of the whole screen.
-struct Placed {
-    const char* Name;
-    int Left, Top, Width, Height;
-    const char* Output;
+using MonitorsCase = std::tuple<MonitorDesktop, Layout>;
+
+const Layout Layouts[] = {
+    {"LandscapeBesidePortrait", {0, 0, 1920, 1080}, {1920, 0, 1080, 1920}},
+    {"TwoLandscapesOfDifferentSizes", {0, 0, 1920, 1080}, {1920, 0, 1280, 720}},
 };
-constexpr Placed Primary = {"*LEFT", 0, 200, 800, 600, "screen"};
-constexpr Placed Other = {"RIGHT", 800, 0, 480, 270, "none"};
 
-// The parts of each monitor looked at, clear of the icons that desktops line up at the left.
-constexpr ScreenRegion PrimaryPart = {200, 240, 760, 760};
-constexpr ScreenRegion OtherPart = {840, 20, 1240, 250};
+const MonitorDesktop Desktops[] = {
+    {"Mate", "MATE", {"caja", "--force-desktop", "--no-default-window"}, WindowShows("caja"), "\n"},
+    // xfdesktop makes the properties of each monitor it finds, named by its output.
+    {"Xfce",
+     "XFCE",
+     {"xfdesktop", "--disable-wm-check"},
+     {"xfconf-query", "-c", "xfce4-desktop", "-l"},
+     "/monitorDUMMY1/workspace0/last-image"},
+    {"Lxqt", "LXQt", {"pcmanfm-qt", "--desktop"}, WindowShows("pcmanfm-qt"), "\n"},
+    {"LxqtOwnProfile", "LXQt", {"pcmanfm-qt", "--desktop", "--profile=lxqt"}, WindowShows("pcmanfm-qt"), "\n"},
+    {"Lxde",
+     "LXDE",
+     {"pcmanfm", "--desktop"},
+     WindowShows("pcmanfm"),
+     "\n",
+     ".config/pcmanfm/default/desktop-items-0.conf"},
+};
 
-class MonitorsOnDesktop : public RealDesktop, public testing::WithParamInterface<MonitorDesktop> {
+// The part of a monitor looked at: clear of the icons that desktops line up at its left.
+ScreenRegion ClearPart(const DisplayMonitor& monitor)
+{
+    return {monitor.Left + 200, monitor.Top + 20, monitor.Left + monitor.Width - 20, monitor.Top + monitor.Height - 20};
+}
+
+class MonitorsOnDesktop : public RealDesktop, public testing::WithParamInterface<MonitorsCase> {
 protected:
-    void SetUp() override
+    MonitorsOnDesktop() : RealDesktop({std::get<Layout>(GetParam()).Primary, std::get<Layout>(GetParam()).Other}) {}
+
+    // Starts the desktop and waits until it is up.
+    void StartUp(const MonitorDesktop& desktop)
     {
-        RealDesktop::SetUp();
-        for (const Placed& monitor : {Primary, Other})
-            ASSERT_EQ(RunProgram({"xrandr", "--setmonitor", monitor.Name,
-                                  std::to_string(monitor.Width) + "/1x" + std::to_string(monitor.Height) + "/1+" +
-                                      std::to_string(monitor.Left) + "+" + std::to_string(monitor.Top),
-                                  monitor.Output})
-                          .ExitCode,
-                      0);
+        StartDesktop(desktop.Program);
+        ASSERT_TRUE(WaitFor([&] { return OutputInSession(desktop.Up).find(desktop.UpText) != std::string::npos; }, 60))
+            << desktop.Name << " did not come up";
     }
 };
 
-TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaper)
+TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaperAndTheCalendarWholeOnThePrimary)
 {
-    const MonitorDesktop& desktop = GetParam();
+    const auto& [desktop, layout] = GetParam();
     currentDesktop_ = desktop.CurrentDesktop;
-    StartDesktop(desktop.Program);
-    ASSERT_TRUE(WaitFor([&] { return OutputInSession(desktop.Up).find(desktop.UpText) != std::string::npos; }, 60))
-        << desktop.Name << " did not come up";
+    StartUp(desktop);
 
-    // Two pictures far apart in colour, one for each monitor.
+    // Two landscape pictures and a portrait one, far apart in colour.
     LeavePictures({{"sunset-hills.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/sunset-hills.jpg")},
+                   {"dunes.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/dunes.jpg")},
                    {"night-sky.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/night-sky.jpg")}});
+    WriteCalendarOptions(folder_);
     RunningProgram program(StartInFolder(Program(), folder_.Path(), Session()));
     const int status = program.WaitForExit(60);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
@@ -81,24 +109,45 @@ TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaper)
     // What the screen is to show: each monitor's wallpaper at its place.
     TBitmap primary;
     primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
-    const fs::path copy = MonitorCopy(folder_.Path(), "RIGHT");
+    ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(layout.Primary.Width, layout.Primary.Height));
+    const fs::path copy = MonitorCopy(folder_.Path(), "DUMMY1");
     ASSERT_FALSE(copy.empty()) << "the other monitor's own copy";
     const std::unique_ptr<TBitmap> other = BitmapOfPng(copy);
+    ASSERT_EQ(std::pair(other->Width(), other->Height()), std::pair(layout.Other.Width, layout.Other.Height));
     TBitmap screen;
-    screen.SetSize(Width, Height);
-    screen.Canvas()->Draw(Primary.Left, Primary.Top, &primary);
-    screen.Canvas()->Draw(Other.Left, Other.Top, other.get());
+    screen.SetSize(layout.Other.Left + layout.Other.Width, std::max(layout.Primary.Height, layout.Other.Height));
+    screen.Canvas()->Draw(layout.Primary.Left, layout.Primary.Top, &primary);
+    screen.Canvas()->Draw(layout.Other.Left, layout.Other.Top, other.get());
 
-    EXPECT_TRUE(ShowsOnScreen(screen, PrimaryPart)) << desktop.Name << ", the primary";
-    EXPECT_TRUE(ShowsOnScreen(screen, OtherPart)) << desktop.Name << ", the other monitor";
+    if (!desktop.PrimaryKeptIn.empty()) {
+        // The primary's picture at once; then, once the desktop keeps it, the desktop stopped and started again.
+        EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Primary))) << desktop.Name << ", the primary at once";
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return FileText(folder_.PathOf(desktop.PrimaryKeptIn)).find("/.local/share/pulvane/wallpaper-") !=
+                       std::string::npos;
+            },
+            60))
+            << desktop.Name << " did not keep the primary's picture in " << desktop.PrimaryKeptIn;
+        StopDesktop();
+        StartUp(desktop);
+    }
+
+    EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Primary))) << desktop.Name << ", the primary";
+    EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Other))) << desktop.Name << ", the other monitor";
+    // The calendar's rows, at the primary's bottom right, shown to the monitor's edge.
+    const std::vector<int> calendar = RowsWithWhiteBands(primary, false);
+    ASSERT_FALSE(calendar.empty()) << "the calendar on the primary";
+    EXPECT_TRUE(
+        ShowsOnScreen(screen, {layout.Primary.Left + layout.Primary.Width / 2, layout.Primary.Top + calendar.front(),
+                               layout.Primary.Left + layout.Primary.Width, layout.Primary.Top + calendar.back() + 1}))
+        << desktop.Name << ", the calendar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, MonitorsOnDesktop,
-                         testing::Values(MonitorDesktop{"Mate",
-                                                        "MATE",
-                                                        {"caja", "--force-desktop", "--no-default-window"},
-                                                        {"xdotool", "search", "--onlyvisible", "--class", "caja"},
-                                                        "\n"}),
-                         [](const testing::TestParamInfo<MonitorDesktop>& desktop) { return desktop.param.Name; });
+                         testing::Combine(testing::ValuesIn(Desktops), testing::ValuesIn(Layouts)),
+                         [](const testing::TestParamInfo<MonitorsCase>& c) {
+                             return std::get<MonitorDesktop>(c.param).Name + std::get<Layout>(c.param).Name;
+                         });
 
 }  // namespace

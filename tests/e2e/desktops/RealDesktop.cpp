@@ -72,3 +72,8 @@ testing::AssertionResult RealDesktop::ShowsOnScreen(const TBitmap& wallpaper, co
     return testing::AssertionFailure() << "the screen differs from tapeta.bmp by " << difference
                                        << " on average in each channel";
 }
+
+std::vector<std::string> WindowShows(const std::string& windowClass)
+{
+    return {"xdotool", "search", "--onlyvisible", "--class", windowClass};
+}

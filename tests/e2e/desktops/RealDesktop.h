@@ -12,12 +12,17 @@
 #include "tests/e2e/desktops/PrivateBus.h"
 
 // A desktop's own programs in a session of their own, as at a user's login: a virtual X display of 1280 x
-// 800, a private D-Bus session bus and a fresh home, which is the program's picture folder as in the other
-// end-to-end tests. The program is started in that session as at login and left alone.
+// 800 (or one of several monitors), a private D-Bus session bus and a fresh home, which is the program's
+// picture folder as in the other end-to-end tests. The program is started in that session as at login and left
+// alone.
 class RealDesktop : public ProgramInPictureFolder {
 protected:
     static constexpr int Width = 1280;
     static constexpr int Height = 800;
+
+    RealDesktop() : display_(Width, Height) {}
+    // A display of these monitors, the first the primary, each an output of its own as on a real machine.
+    explicit RealDesktop(const std::vector<DisplayMonitor>& monitors) : display_(monitors) {}
 
     void SetUp() override;
 
@@ -29,6 +34,8 @@ protected:
 
     // Starts one of the desktop's programs in the session; it is stopped when the test ends.
     void StartDesktop(const std::vector<std::string>& command);
+    // Stops the desktop's programs, as at a logout.
+    void StopDesktop() { desktop_.clear(); }
 
     // Runs a tool in the session to its end and returns what it printed.
     std::string OutputInSession(const std::vector<std::string>& command) const;
@@ -44,9 +51,12 @@ protected:
     // The name the desktop gives itself in XDG_CURRENT_DESKTOP, none where empty; set by the test before it
     // starts anything.
     std::string currentDesktop_;
-    X11Session display_{Width, Height};
+    X11Session display_;
     PrivateBus bus_{Home()};
 
 private:
     std::vector<std::unique_ptr<RunningProgram>> desktop_;
 };
+
+// The command that prints a number once a window of that class shows: a desktop's file manager is up.
+std::vector<std::string> WindowShows(const std::string& windowClass);

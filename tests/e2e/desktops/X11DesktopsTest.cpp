@@ -18,12 +18,6 @@ struct X11Desktop {
     std::string UpText;
 };
 
-// The command that prints a number once a window of that class shows.
-std::vector<std::string> WindowShows(const std::string& windowClass)
-{
-    return {"xdotool", "search", "--onlyvisible", "--class", windowClass};
-}
-
 void PrintTo(const X11Desktop& desktop, std::ostream* out) { *out << desktop.Name; }
 
 // The middle of the screen, clear of the icons that desktops line up at the left and of panels.
