@@ -5,54 +5,9 @@
 // other monitor's own from its desktop's settings, which pcmanfm reads when it starts.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <ostream>
-#include <string>
-#include <tuple>
-#include <vector>
-
-#include "platform/vcl/graphics/Canvas.h"
-#include "tests/e2e/DesktopChecks.h"
-#include "tests/e2e/PngFile.h"
-#include "tests/e2e/desktops/RealDesktop.h"
-#include "tests/support/RunProgram.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WaitFor.h"
+#include "tests/e2e/desktops/MonitorsOnDesktops.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct MonitorDesktop {
-    std::string Name;
-    std::string CurrentDesktop;
-    std::vector<std::string> Program;
-    std::vector<std::string> Up;
-    std::string UpText;
-    // Where the other monitors' pictures are read only when the desktop starts, as at the next login: the
-    // desktop's settings file (in the home) that holds the primary's picture once the desktop has taken it.
-    std::string PrimaryKeptIn;
-};
-
-struct Layout {
-    std::string Name;
-    DisplayMonitor Primary;
-    DisplayMonitor Other;
-};
-
-void PrintTo(const MonitorDesktop& desktop, std::ostream* out) { *out << desktop.Name; }
-void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.Name; }
-
-using MonitorsCase = std::tuple<MonitorDesktop, Layout>;
-
-const Layout Layouts[] = {
-    {"LandscapeBesidePortrait", {0, 0, 1920, 1080}, {1920, 0, 1080, 1920}},
-    {"TwoLandscapesOfDifferentSizes", {0, 0, 1920, 1080}, {1920, 0, 1280, 720}},
-};
 
 const MonitorDesktop Desktops[] = {
     {"Mate", "MATE", {"caja", "--force-desktop", "--no-default-window"}, WindowShows("caja"), "\n"},
@@ -72,82 +27,8 @@ const MonitorDesktop Desktops[] = {
      ".config/pcmanfm/default/desktop-items-0.conf"},
 };
 
-// The part of a monitor looked at: clear of the icons that desktops line up at its left.
-ScreenRegion ClearPart(const DisplayMonitor& monitor)
-{
-    return {monitor.Left + 200, monitor.Top + 20, monitor.Left + monitor.Width - 20, monitor.Top + monitor.Height - 20};
-}
-
-class MonitorsOnDesktop : public RealDesktop, public testing::WithParamInterface<MonitorsCase> {
-protected:
-    MonitorsOnDesktop() : RealDesktop({std::get<Layout>(GetParam()).Primary, std::get<Layout>(GetParam()).Other}) {}
-
-    // Starts the desktop and waits until it is up.
-    void StartUp(const MonitorDesktop& desktop)
-    {
-        StartDesktop(desktop.Program);
-        ASSERT_TRUE(WaitFor([&] { return OutputInSession(desktop.Up).find(desktop.UpText) != std::string::npos; }, 60))
-            << desktop.Name << " did not come up";
-    }
-};
-
-TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaperAndTheCalendarWholeOnThePrimary)
-{
-    const auto& [desktop, layout] = GetParam();
-    currentDesktop_ = desktop.CurrentDesktop;
-    StartUp(desktop);
-
-    // Two landscape pictures and a portrait one, far apart in colour.
-    LeavePictures({{"sunset-hills.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/sunset-hills.jpg")},
-                   {"dunes.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/dunes.jpg")},
-                   {"night-sky.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/night-sky.jpg")}});
-    WriteCalendarOptions(folder_);
-    RunningProgram program(StartInFolder(Program(), folder_.Path(), Session()));
-    const int status = program.WaitForExit(60);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
-
-    // What the screen is to show: each monitor's wallpaper at its place.
-    TBitmap primary;
-    primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
-    ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(layout.Primary.Width, layout.Primary.Height));
-    const fs::path copy = MonitorCopy(folder_.Path(), "DUMMY1");
-    ASSERT_FALSE(copy.empty()) << "the other monitor's own copy";
-    const std::unique_ptr<TBitmap> other = BitmapOfPng(copy);
-    ASSERT_EQ(std::pair(other->Width(), other->Height()), std::pair(layout.Other.Width, layout.Other.Height));
-    TBitmap screen;
-    screen.SetSize(layout.Other.Left + layout.Other.Width, std::max(layout.Primary.Height, layout.Other.Height));
-    screen.Canvas()->Draw(layout.Primary.Left, layout.Primary.Top, &primary);
-    screen.Canvas()->Draw(layout.Other.Left, layout.Other.Top, other.get());
-
-    if (!desktop.PrimaryKeptIn.empty()) {
-        // The primary's picture at once; then, once the desktop keeps it, the desktop stopped and started again.
-        EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Primary))) << desktop.Name << ", the primary at once";
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                return FileText(folder_.PathOf(desktop.PrimaryKeptIn)).find("/.local/share/pulvane/wallpaper-") !=
-                       std::string::npos;
-            },
-            60))
-            << desktop.Name << " did not keep the primary's picture in " << desktop.PrimaryKeptIn;
-        StopDesktop();
-        StartUp(desktop);
-    }
-
-    EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Primary))) << desktop.Name << ", the primary";
-    EXPECT_TRUE(ShowsOnScreen(screen, ClearPart(layout.Other))) << desktop.Name << ", the other monitor";
-    // The calendar's rows, at the primary's bottom right, shown to the monitor's edge.
-    const std::vector<int> calendar = RowsWithWhiteBands(primary, false);
-    ASSERT_FALSE(calendar.empty()) << "the calendar on the primary";
-    EXPECT_TRUE(
-        ShowsOnScreen(screen, {layout.Primary.Left + layout.Primary.Width / 2, layout.Primary.Top + calendar.front(),
-                               layout.Primary.Left + layout.Primary.Width, layout.Primary.Top + calendar.back() + 1}))
-        << desktop.Name << ", the calendar";
-}
-
 INSTANTIATE_TEST_SUITE_P(Desktops, MonitorsOnDesktop,
-                         testing::Combine(testing::ValuesIn(Desktops), testing::ValuesIn(Layouts)),
-                         [](const testing::TestParamInfo<MonitorsCase>& c) {
-                             return std::get<MonitorDesktop>(c.param).Name + std::get<Layout>(c.param).Name;
-                         });
+                         testing::Combine(testing::ValuesIn(Desktops), testing::ValuesIn(MonitorLayouts)),
+                         MonitorsCaseName);
 
 }  // namespace
