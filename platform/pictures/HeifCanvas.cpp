@@ -93,6 +93,8 @@ FullBox ReadFullBox(FieldReader& reader)
     return {static_cast<std::uint8_t>(reader.Number(1)), static_cast<std::uint32_t>(reader.Number(3))};
 }
 
+// Where a file names an item twice, in any of its boxes, libheif takes the first: so does every reader here.
+
 // The type of each item the item information names (item info entries of versions 2 and 3; the earlier ones
 // give no type).
 std::map<std::uint32_t, std::string> ItemTypes(Bytes iinf)
@@ -110,14 +112,13 @@ std::map<std::uint32_t, std::string> ItemTypes(Bytes iinf)
         fields.Number(2);  // protection index
         const Bytes type = fields.Take(4);
         if (!fields.Failed())
-            types[item] = std::string(reinterpret_cast<const char*>(type.data()), 4);
+            types.emplace(item, std::string(reinterpret_cast<const char*>(type.data()), 4));
     }
     return types;
 }
 
 // The first bytes of each item's data, its extents joined in order: in the file (construction method 0) or
-// in the item data box (1). Items in other files, or built another way, are left out; so is every item when
-// the item locations are broken.
+// in the item data box (1). Data in other files, built another way or past its source is none (empty).
 std::map<std::uint32_t, std::vector<std::uint8_t>> ItemData(Bytes iloc, Bytes file, Bytes idat, std::size_t enough)
 {
     FieldReader reader(iloc);
@@ -154,8 +155,8 @@ std::map<std::uint32_t, std::vector<std::uint8_t>> ItemData(Bytes iloc, Bytes fi
             const Bytes extent = source.subspan(offset, taken);
             joined.insert(joined.end(), extent.begin(), extent.end());
         }
-        if (usable && !reader.Failed())
-            data[item] = std::move(joined);
+        if (!reader.Failed())
+            data.emplace(item, usable ? std::move(joined) : std::vector<std::uint8_t>{});
     }
     return data;
 }
@@ -179,7 +180,7 @@ std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> ItemExtents(Byt
             const auto width = static_cast<std::uint32_t>(ispe.Number(4));
             const auto height = static_cast<std::uint32_t>(ispe.Number(4));
             if (!ispe.Failed())
-                extents[item] = {width, height};
+                extents.emplace(item, std::pair{width, height});
         }
     }
     return extents;

@@ -83,7 +83,8 @@ struct Layout {
     std::uint64_t DataReference = 0;
     std::uint64_t ExtraLength = 0;  // claimed by the last extent beyond the data
     std::uint32_t IpmaFlags = 0;
-    bool WithExtents = true;  // an image spatial extents property of 16 x 12
+    bool WithExtents = true;    // an image spatial extents property of 16 x 12
+    bool ExtentsTwice = false;  // then item 1's too
 };
 
 Bytes InfoEntry(int version, std::uint32_t item, std::string_view type)
@@ -133,7 +134,9 @@ Bytes Properties(const Layout& layout)
     const int index = layout.IpmaFlags & 1 ? 2 : 1;
     const std::uint64_t essential = layout.IpmaFlags & 1 ? 0x8000 : 0x80;
     const Bytes associations = BigEndian(1, 2) + BigEndian(1, 1) + BigEndian(essential | 1, index) + BigEndian(2, 2) +
-                               (layout.WithExtents ? BigEndian(1, 1) + BigEndian(2, index) : BigEndian(0, 1));
+                               (layout.ExtentsTwice  ? BigEndian(2, 1) + BigEndian(2, index) + BigEndian(1, index)
+                                : layout.WithExtents ? BigEndian(1, 1) + BigEndian(2, index)
+                                                     : BigEndian(0, 1));
     return Box("iprp", Box("ipco", extents(64, 64) + extents(16, 12)) +
                            FullBox("ipma", 0, layout.IpmaFlags, BigEndian(2, 4) + associations));
 }
@@ -180,6 +183,7 @@ const CanvasCase CanvasCases[] = {
     {"LengthOfZeroToTheEnd", {.Method = 0, .LengthSize = 0}, {WideGrid}},
     {"LongPropertyIndices", {.IpmaFlags = 1}, {WideGrid}},
     {"WithoutExtents", {.WithExtents = false}, {{"grid", 11270, 8460, 0, 0}}},
+    {"TheFirstOfTwoExtents", {.ExtentsTwice = true}, {WideGrid}},
     // Nothing to read, or nothing that holds together: no canvas.
     {"CodedPicture", {.Type = "hvc1"}, {}},
     {"ItemInfoOfVersion1", {.InfeVersion = 1}, {}},
