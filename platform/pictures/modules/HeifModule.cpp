@@ -10,6 +10,7 @@
 
 #include "platform/pictures/DecoderModule.h"
 #include "platform/pictures/ExifOrientation.h"
+#include "platform/pictures/HeifCanvas.h"
 #include "platform/pictures/PictureFileBytes.h"
 #include "platform/pictures/PictureLimits.h"
 #include "platform/pictures/PictureMemory.h"
@@ -118,6 +119,7 @@ void PaintHeif(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     const auto codedHeight =
         static_cast<std::uint32_t>(std::max(heif_image_handle_get_ispe_height(handle.get()), height));
     CheckPicturePixels(codedWidth, codedHeight);
+    CheckHeifCanvases({bytes.Data(), bytes.Size()}, fileName);
     // The decoded planes, and the picture of four bytes a pixel converted from them.
     const PictureMemoryHold memory(std::uint64_t{8} * codedWidth * codedHeight);
     heif_image* decodedImage = nullptr;
