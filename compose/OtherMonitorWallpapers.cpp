@@ -1,6 +1,7 @@
 #include "compose/OtherMonitorWallpapers.h"
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "compose/MonitorPictures.h"
@@ -34,26 +35,30 @@ std::vector<PictureShape> MeasurePictures(const std::vector<AnsiString>& picture
     return shapes;
 }
 
+using MonitorComposed = OtherMonitorWallpapers::MonitorComposed;
+
 // The monitor's wallpaper from the picture, written as its copy; the log line that says so.
-AnsiString ComposeForMonitor(const Monitor& monitor, const AnsiString& picture, bool scale,
-                             const WallpaperPainter& paint)
+MonitorComposed ComposeForMonitor(const Monitor& monitor, const AnsiString& picture, bool scale,
+                                  const WallpaperPainter& paint)
 {
     const AnsiString named = "wallpaper of the monitor " + monitor.Name;
     try {
-        TBitmap wallpaper;
-        wallpaper.SetSize(monitor.Place.Width, monitor.Place.Height);
-        const PaintResult painted = paint(wallpaper, picture, scale);
-        const std::string copy = WriteMonitorCopy(wallpaper, monitor.Name);
-        return painted.Painted ? named + " from " + picture + " saved as " + copy
-                               : named + " of the desktop colour saved as " + copy + ": " + picture +
-                                     " could not be read" + (painted.Error ? ": " + painted.Error->Message : "");
+        auto wallpaper = std::make_shared<TBitmap>();
+        wallpaper->SetSize(monitor.Place.Width, monitor.Place.Height);
+        const PaintResult painted = paint(*wallpaper, picture, scale);
+        const std::string copy = WriteMonitorCopy(*wallpaper, monitor.Name);
+        return {painted.Painted ? named + " from " + picture + " saved as " + copy
+                                : named + " of the desktop colour saved as " + copy + ": " + picture +
+                                      " could not be read" + (painted.Error ? ": " + painted.Error->Message : ""),
+                {copy, wallpaper}};
     } catch (const Exception& error) {
-        return named + " from " + picture + " was not saved: " + error.Message;
+        return {named + " from " + picture + " was not saved: " + error.Message, {}};
     }
 }
 
-std::vector<AnsiString> ComposeAll(const std::vector<Monitor>& monitors, const AnsiString& primaryPicture, bool scale,
-                                   const OtherMonitorChoice& choice, const WallpaperPainter& paint, unsigned seed)
+std::vector<MonitorComposed> ComposeAll(const std::vector<Monitor>& monitors, const AnsiString& primaryPicture,
+                                        bool scale, const OtherMonitorChoice& choice, const WallpaperPainter& paint,
+                                        unsigned seed)
 {
     std::vector<Monitor> wanting;
     std::vector<MonitorShape> shapes;
@@ -69,11 +74,11 @@ std::vector<AnsiString> ComposeAll(const std::vector<Monitor>& monitors, const A
         PickMonitorPictures(MeasurePictures(choice.Pictures), shapes, primaryPicture, [&](std::size_t count) {
             return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
         });
-    std::vector<std::future<AnsiString>> jobs;
+    std::vector<std::future<MonitorComposed>> jobs;
     for (std::size_t index = 0; index < picks.size(); ++index)
         jobs.push_back(std::async(std::launch::async, ComposeForMonitor, wanting[index], picks[index], scale, paint));
-    std::vector<AnsiString> lines;
-    for (std::future<AnsiString>& job : jobs)
+    std::vector<MonitorComposed> lines;
+    for (std::future<MonitorComposed>& job : jobs)
         lines.push_back(job.get());
     return lines;
 }
@@ -100,6 +105,9 @@ void OtherMonitorWallpapers::Finish()
 {
     if (!logLines_.valid())
         return;
-    for (const AnsiString& line : logLines_.get())
-        LogLine(line);
+    for (const MonitorComposed& composed : logLines_.get()) {
+        LogLine(composed.LogLine);
+        if (composed.Saved.Picture)
+            composed_.push_back(composed.Saved);
+    }
 }
