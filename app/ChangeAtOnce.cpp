@@ -1,6 +1,9 @@
 #include "app/ChangeAtOnce.h"
 
+#include <vector>
+
 #include "app/pulvane_c.h"
+#include "compose/Wallpaper.h"
 #include "platform/vcl/controls/Application.h"
 
 int ChangeAtOnce(Tglowna& window)
@@ -8,13 +11,13 @@ int ChangeAtOnce(Tglowna& window)
     window.LoadPictures(window.ProgramFolder());
     if (window.NoPictureCanBeUsed())
         return 1;
-    // The countdown's last tick, which changes the wallpaper and closes the window.
-    window.SecondsLeft = 0;
+    // The change the countdown makes when it runs out, without its pause: no one is watching the bar reach its
+    // end. The desktop's refusal, or that there is none, is in the log already.
     try {
-        window.zamykaczTimer(&window);
+        const std::vector<Monitor> monitors = SessionMonitors();
+        return ApplyWallpaper(window.ComposeWallpaper(monitors, window.RandomPictures(monitors), false)) ? 0 : 1;
     } catch (const Exception& error) {
         Application->ShowException(error);
         return 1;
     }
-    return 0;
 }

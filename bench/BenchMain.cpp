@@ -23,6 +23,7 @@
 #include "bench/MonitorsBench.h"
 #include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
+#include "bench/WholeRunMemory.h"
 #include "bench/WindowStart.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
@@ -272,7 +273,7 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
                                       ProgramMs({"feh", "--no-fehbg", "--bg-fill", picture}, runs), 0.35));
     rows.push_back(BenchRow::Compared(onRoot, changeMs, "xwallpaper --zoom, same picture and screen",
                                       ProgramMs({"xwallpaper", "--zoom", picture}, runs)));
-    rows.push_back(BenchRow::Compared(onRoot, changeMs, "djpeg -ppm of the picture", decodeMs, 2.0));
+    rows.push_back(BenchRow::Compared(onRoot, changeMs, "djpeg -ppm of the picture", decodeMs, 1.3));
     UseBareX("");
 }
 
@@ -386,6 +387,7 @@ int RunBench(const BenchOptions& options)
     rows.push_back(MemoryRow("twenty 24 MP 4:2:0 pictures", PictureFolder(options.Work, picture24, CataloguePictures)));
     std::fprintf(stderr, "the change...\n");
     AddChangeRows(rows, picture24, runs);
+    rows.push_back(WholeRunMemoryRow(options.Work, picture24, runs));
     AddCalendarRows(rows, options.Quick ? 11 : 31);
     rows.push_back(ChecksumRow(runs));
     std::fprintf(stderr, "the large folder (made once)...\n");

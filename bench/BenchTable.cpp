@@ -36,6 +36,15 @@ BenchRow BenchRow::Alone(std::string figure, double value, std::string unit, dou
     return row;
 }
 
+BenchRow BenchRow::Beside(std::string figure, double value, std::string unit, std::string reference,
+                          double referenceValue, double most)
+{
+    BenchRow row = Compared(std::move(figure), value, std::move(reference), referenceValue, most);
+    row.Unit = std::move(unit);
+    row.GoalOfFigure = true;
+    return row;
+}
+
 std::optional<double> BenchRow::Ratio() const
 {
     if (!ReferenceValue || *ReferenceValue <= 0)
@@ -47,6 +56,8 @@ std::optional<bool> BenchRow::Met() const
 {
     if (!Goal)
         return std::nullopt;
+    if (GoalOfFigure)
+        return Ours <= *Goal;
     const std::optional<double> ratio = Ratio();
     // Ratios may reach their goal; figures of their own must stay under it.
     return ratio ? *ratio <= *Goal : Ours < *Goal;
@@ -59,9 +70,10 @@ void PrintTable(const std::vector<BenchRow>& rows)
     for (const BenchRow& row : rows) {
         const std::optional<double> ratio = row.Ratio();
         const std::optional<bool> met = row.Met();
-        const std::string goal = !row.Goal ? ""
-                                 : ratio   ? "<= " + Fixed(*row.Goal, 2) + " x"
-                                           : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
+        const std::string goal = !row.Goal          ? ""
+                                 : row.GoalOfFigure ? "<= " + Fixed(*row.Goal, 0) + " " + row.Unit
+                                 : ratio            ? "<= " + Fixed(*row.Goal, 2) + " x"
+                                                    : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
         std::printf("| %s | %s %s | %s | %s | %s | %s | %s |\n", row.Figure.c_str(), Fixed(row.Ours, 1).c_str(),
                     row.Unit.c_str(), row.Reference.c_str(),
                     row.ReferenceValue ? (Fixed(*row.ReferenceValue, 1) + " " + row.Unit).c_str() : "",

@@ -3,6 +3,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/desktop/DesktopWallpaper.h"
 #include "platform/desktop/Monitors.h"
 #include "platform/pictures/PictureDecoder.h"
 
@@ -33,6 +34,16 @@ public:
     // where it was saved, or why it was not.
     void Finish();
 
+    // The wallpapers saved as copies, still in memory, once Finish has waited for them.
+    const std::vector<WallpaperInMemory>& Composed() const { return composed_; }
+
+    // What composing one monitor's wallpaper came to: the log's line, and the wallpaper where it was saved.
+    struct MonitorComposed {
+        AnsiString LogLine;
+        WallpaperInMemory Saved;
+    };
+
 private:
-    std::future<std::vector<AnsiString>> logLines_;
+    std::future<std::vector<MonitorComposed>> logLines_;
+    std::vector<WallpaperInMemory> composed_;
 };

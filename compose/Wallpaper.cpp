@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "jpeg/JpegImage.h"
 #include "jpeg/JpegPainter.h"
 #include "platform/base/FileReplace.h"
 #include "platform/base/ProgramLog.h"
+#include "platform/desktop/DesktopWallpaper.h"
 #include "platform/vcl/controls/Application.h"
 #include "platform/vcl/graphics/Canvas.h"
 #include "platform/win/SystemParametersInfo.h"
@@ -106,6 +111,39 @@ PaintResult DrawThroughPlan(TBitmap& wallpaper, bool scale,
     return painted;
 }
 
+// The wallpapers of the last composition, kept from ComposeWallpaperOn until ApplyWallpaper of the file they were
+// saved as hands them to the desktop: between the two the program passes on only the file's name, and the
+// desktop is to be given what was composed rather than the file read back.
+struct Composition {
+    std::string SavedAs;
+    std::shared_ptr<const TBitmap> Primary;
+    std::vector<WallpaperInMemory> Others;
+};
+
+class KeptComposition {
+public:
+    void Keep(std::optional<Composition> composition)
+    {
+        const std::scoped_lock lock(mutex_);
+        kept_ = std::move(composition);
+    }
+
+    // The composition saved as the file, taken away; none where the last one was saved as another.
+    std::optional<Composition> Take(const std::string& savedAs)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!kept_ || kept_->SavedAs != savedAs)
+            return std::nullopt;
+        return std::exchange(kept_, std::nullopt);
+    }
+
+private:
+    std::mutex mutex_;
+    std::optional<Composition> kept_;
+};
+
+KeptComposition lastComposition;
+
 }  // namespace
 
 AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay,
@@ -117,9 +155,12 @@ AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const Wal
 AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiString& pictureFile, bool scale,
                               const WallpaperOverlay& overlay, const OtherMonitorChoice& others)
 {
+    // The last composition's wallpapers go before this one's are made.
+    lastComposition.Keep(std::nullopt);
     OtherMonitorWallpapers composing(monitors, scale, others, DrawPictureFileQuietly);
     const Monitor& primary = monitors.front();
-    TBitmap wallpaper;
+    auto made = std::make_shared<TBitmap>();
+    TBitmap& wallpaper = *made;
     wallpaper.SetSize(primary.Place.Width, primary.Place.Height);
     const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
     const MonitorArea& work = primary.WorkArea;
@@ -130,6 +171,7 @@ AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiSt
     LogLine(drawn ? named + " from " + pictureFile + " saved as " + savedAs
                   : named + " of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");
     composing.Finish();
+    lastComposition.Keep(Composition{savedAs, std::move(made), composing.Composed()});
     return WallpaperFile;
 }
 
@@ -168,8 +210,11 @@ PaintResult DrawPictureFileQuietly(TBitmap& wallpaper, const AnsiString& picture
     });
 }
 
-void ApplyWallpaper(const AnsiString& fileName)
+bool ApplyWallpaper(const AnsiString& fileName)
 {
-    SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, fileName, SPIF_UPDATEINIFILE);
+    const std::optional<Composition> composed = lastComposition.Take(std::filesystem::absolute(fileName).string());
+    const bool set = composed ? SetDesktopWallpaper(*composed->Primary, composed->Others)
+                              : SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, fileName, SPIF_UPDATEINIFILE);
     Application->ProcessMessages();
+    return set;
 }

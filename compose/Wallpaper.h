@@ -13,10 +13,11 @@ using WallpaperOverlay = std::function<void(TBitmap& wallpaper, const TRect& wor
 
 // Composes the wallpaper from the picture file (a name in the current folder) on a bitmap of the primary
 // monitor's size, stretched over it or centred, lets the overlay draw on it, saves it as "tapeta.bmp" in the
-// current folder and returns that name. Meanwhile, on threads of their own, the other monitors' wallpapers are
-// composed at their own sizes without the overlay, from the pictures `others` chooses, and saved as their copies
-// (WallpaperCopies.h). Says in the program's log which picture each wallpaper was made from and where it was
-// saved.
+// current folder and returns that name; the wallpapers stay in memory until ApplyWallpaper of that name hands
+// them to the desktop, or the next composition begins. Meanwhile, on threads of their own, the other monitors'
+// wallpapers are composed at their own sizes without the overlay, from the pictures `others` chooses, and saved as
+// their copies (WallpaperCopies.h). Says in the program's log which picture each wallpaper was made from and where it
+// was saved.
 AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool scale, const WallpaperOverlay& overlay,
                             const OtherMonitorChoice& others = {});
 
@@ -36,5 +37,6 @@ bool DrawPictureFile(TBitmap* wallpaper, const AnsiString& pictureFile, bool sca
 // The same showing nothing, on any thread: the decoder's error is returned.
 PaintResult DrawPictureFileQuietly(TBitmap& wallpaper, const AnsiString& pictureFile, bool scale);
 
-// Makes the file the desktop's wallpaper, then lets the window repaint.
-void ApplyWallpaper(const AnsiString& fileName);
+// Makes the file the desktop's wallpaper, then lets the window repaint; returns whether the desktop took it. The
+// file that the last composition saved is not read again: the desktop is handed the wallpapers composed.
+bool ApplyWallpaper(const AnsiString& fileName);

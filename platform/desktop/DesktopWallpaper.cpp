@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -111,6 +112,8 @@ bool SetThroughCopy(const CopiesChange& change, const DesktopWay& way, const TBi
 struct SessionPictures {
     Monitor Primary;
     std::vector<MonitorPicture> Others;
+    // The wallpapers of the change still in memory, which need not be read from their copies.
+    std::vector<WallpaperInMemory> InMemory;
 };
 
 SessionPictures MonitorPictures()
@@ -127,20 +130,30 @@ SessionPictures MonitorPictures()
     return pictures;
 }
 
-// The monitors' own wallpapers, read from their copies, at their places; a copy that cannot be read is left out.
+// The monitors' own wallpapers at their places: those still in memory as they are, the others read from their
+// copies; a copy that cannot be read is left out.
 class OtherWallpapers {
 public:
-    explicit OtherWallpapers(const std::vector<MonitorPicture>& others) : wallpapers_(others.size())
+    explicit OtherWallpapers(const SessionPictures& monitors) : read_(monitors.Others.size())
     {
-        for (std::size_t index = 0; index < others.size(); ++index)
-            if (LoadCopy(others[index].Picture, wallpapers_[index]))
-                shown_.push_back({others[index].On.Place, &wallpapers_[index]});
+        for (std::size_t index = 0; index < monitors.Others.size(); ++index)
+            if (const TBitmap* wallpaper = WallpaperOf(monitors.Others[index].Picture, monitors.InMemory, read_[index]))
+                shown_.push_back({monitors.Others[index].On.Place, wallpaper});
     }
 
     const std::vector<MonitorShown>& Shown() const { return shown_; }
 
 private:
-    std::vector<TBitmap> wallpapers_;
+    static const TBitmap* WallpaperOf(const std::string& copy, const std::vector<WallpaperInMemory>& inMemory,
+                                      TBitmap& read)
+    {
+        const auto kept = std::ranges::find(inMemory, copy, &WallpaperInMemory::File);
+        if (kept != inMemory.end() && kept->Picture)
+            return kept->Picture.get();
+        return LoadCopy(copy, read) ? &read : nullptr;
+    }
+
+    std::vector<TBitmap> read_;
     std::vector<MonitorShown> shown_;
 };
 
@@ -149,7 +162,7 @@ private:
 bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
                 const SessionPictures& monitors)
 {
-    const OtherWallpapers others(monitors.Others);
+    const OtherWallpapers others(monitors);
     std::vector<MonitorShown> shown = others.Shown();
     shown.push_back({monitors.Primary.Place, &picture});
     int left = shown.front().Area.Left;
@@ -182,38 +195,49 @@ bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap
 
 // Bare X11: each monitor's own wallpaper on its part of the root window.
 bool SetOnRootWindow(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
-                     const std::vector<MonitorPicture>& others)
+                     const SessionPictures& monitors)
 {
-    const OtherWallpapers wallpapers(others);
+    const OtherWallpapers wallpapers(monitors);
     const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
     if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
-        change.RemoveCopiesExcept(PicturesOf(others));
+        change.RemoveCopiesExcept(PicturesOf(monitors.Others));
     } else
         LogOutcome(way.Name, SetterOutcome::RefusedBecause(
                                  "the X display could not be opened or refused the root window's background"));
     return taken;
 }
 
-// SetDesktopWallpaper of an absolute path; raises Exception when the file cannot be read or the copy cannot
-// be written.
-bool SetFromBmpFile(const std::string& file)
+// SetDesktopWallpaper of the picture that `picture` gives, asked for once a desktop was found; raises Exception
+// when it cannot be had or the copy cannot be written.
+bool SetOnDesktop(const std::function<const TBitmap&()>& picture, const std::vector<WallpaperInMemory>& inMemory)
 {
     const Desktop desktop = DetectDesktop();
     if (desktop == Desktop::None) {
         LogNoDesktop();
         return false;
     }
-    TBitmap picture;
-    picture.LoadFromFile(file);
+    const TBitmap& wallpaper = picture();
     const DesktopWay way = WayOf(desktop);
     // The monitors' copies are chosen within the step too, so that none of them goes before the desktop is told.
     const CopiesChange change;
-    const SessionPictures monitors = MonitorPictures();
+    SessionPictures monitors = MonitorPictures();
+    monitors.InMemory = inMemory;
     if (way.Spanned && !monitors.Others.empty())
-        return SetSpanned(change, way, picture, monitors);
-    return way.Setter ? SetThroughCopy(change, way, picture, monitors.Others)
-                      : SetOnRootWindow(change, way, picture, monitors.Others);
+        return SetSpanned(change, way, wallpaper, monitors);
+    return way.Setter ? SetThroughCopy(change, way, wallpaper, monitors.Others)
+                      : SetOnRootWindow(change, way, wallpaper, monitors);
+}
+
+// The program goes on whatever became of its wallpaper, so what went wrong is told, never raised.
+bool Told(const std::function<bool()>& set)
+{
+    try {
+        return set();
+    } catch (const std::exception& error) {
+        LogLine(std::string("the wallpaper was not set: ") + error.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -222,11 +246,18 @@ bool SetDesktopWallpaper(const std::string& file)
 {
     if (file.empty())
         return false;
-    // The program goes on whatever became of its wallpaper, so what went wrong is told, never raised.
-    try {
-        return SetFromBmpFile(std::filesystem::absolute(file).string());
-    } catch (const std::exception& error) {
-        LogLine(std::string("the wallpaper was not set: ") + error.what());
-        return false;
-    }
+    return Told([&] {
+        TBitmap read;
+        return SetOnDesktop(
+            [&]() -> const TBitmap& {
+                read.LoadFromFile(std::filesystem::absolute(file).string());
+                return read;
+            },
+            {});
+    });
+}
+
+bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others)
+{
+    return Told([&] { return SetOnDesktop([&]() -> const TBitmap& { return picture; }, others); });
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
+
+class TBitmap;
 
 // Makes the BMP file `file`, a name resolved against the current folder, the wallpaper of the session's desktop
 // (DetectDesktop). Bare X11 gets our own root window pixmap, drawn from the file. Every other desktop reads a picture
@@ -14,3 +18,14 @@
 // that cannot be read, a copy that cannot be written and an empty name are a refusal, and all but the last are told in
 // the log.
 bool SetDesktopWallpaper(const std::string& file);
+
+// A wallpaper still in memory, and the file it was saved as.
+struct WallpaperInMemory {
+    std::string File;
+    std::shared_ptr<const TBitmap> Picture;
+};
+
+// The same for a wallpaper still in memory, the one that was saved as the file, which is then not read back: the
+// root pixmap is drawn and the desktop's copy written from `picture`. The wallpaper of a monitor beside the primary
+// whose copy `others` holds (by its absolute path) is taken from there too; any other monitor's copy is read.
+bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others);

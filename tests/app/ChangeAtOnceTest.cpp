@@ -13,14 +13,25 @@
 #include "tests/support/ClockScope.h"
 #include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ShellTool.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The desktop is LXQt, whose stand-in tool takes the wallpaper unless the test makes it refuse.
 class ChangeAtOnceTest : public HeadlessMainWindow {
 protected:
-    ChangeAtOnceTest() { Headless().SetScreen({64, 48}); }
+    ChangeAtOnceTest()
+    {
+        Headless().SetScreen({64, 48});
+        environment_.Set("PATH", tools_.Path());
+        environment_.Set("XDG_CURRENT_DESKTOP", "LXQt");
+        environment_.Set("XDG_DATA_HOME", tools_.PathOf("data"));
+        WriteShellTool(tools_.PathOf("pcmanfm-qt"), "exit 0\n");
+    }
 
     struct Run {
         int Status = -1;
@@ -41,6 +52,8 @@ protected:
     }
 
     ClockScope clock_{ClockScope::StartMs};
+    TempFolder tools_;
+    ScopedEnvironment environment_;
 };
 
 TEST_F(ChangeAtOnceTest, ComposesAndSetsTheWallpaperWithoutShowingTheWindowOrCountingDown)
@@ -54,9 +67,9 @@ TEST_F(ChangeAtOnceTest, ComposesAndSetsTheWallpaperWithoutShowingTheWindowOrCou
     EXPECT_EQ(wallpaper.Width(), 64) << "the screen's size";
     EXPECT_FALSE(Headless().Window().Open);
     EXPECT_EQ(Headless().FramesPresented(), 0);
-    EXPECT_EQ(Clock::NowMs(), ClockScope::StartMs + 500) << "no countdown, only the half second of its end";
-    ASSERT_FALSE(run.Log.empty());
-    EXPECT_EQ(run.Log.front(), "pulvane: wallpaper from jeden.jpg saved as " + Wallpaper().string());
+    EXPECT_EQ(Clock::NowMs(), ClockScope::StartMs) << "no countdown, nor the pause at its end";
+    EXPECT_EQ(run.Log, (std::vector<std::string>{"pulvane: wallpaper from jeden.jpg saved as " + Wallpaper().string(),
+                                                 "pulvane: desktop LXQt, wallpaper set by pcmanfm-qt"}));
 }
 
 TEST_F(ChangeAtOnceTest, TenChangesOverFivePicturesShowEachOnceInEachFiveAndNoneTwiceInARow)
@@ -88,14 +101,34 @@ TEST_F(ChangeAtOnceTest, NoWallpaperEndsWithStatusOneAndTheReason)
         const char* What;
         std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Pictures;
         bool WallpaperIsAFolder;
+        const char* Desktop;
+        const char* Tool;
         std::string Reason;
+        bool WallpaperWritten;
     } cases[] = {
-        {"no picture", {}, false, "pulvane: no pictures in "},
-        {"none that can be read", {{"a.jpg", {'n', 'o'}}}, false, "pulvane: no picture in "},
+        {"no picture", {}, false, "LXQt", "exit 0\n", "pulvane: no pictures in ", false},
+        {"none that can be read", {{"a.jpg", {'n', 'o'}}}, false, "LXQt", "exit 0\n", "pulvane: no picture in ", false},
         {"a wallpaper that cannot be written",
          {{"a.jpg", MakeJpeg({.Width = 32, .Height = 24})}},
          true,
-         "pulvane: Cannot write file \"tapeta.bmp\"."},
+         "LXQt",
+         "exit 0\n",
+         "pulvane: Cannot write file \"tapeta.bmp\".",
+         false},
+        {"the desktop refuses it",
+         {{"a.jpg", MakeJpeg({.Width = 32, .Height = 24})}},
+         false,
+         "LXQt",
+         "echo 'cannot connect to the desktop' >&2; exit 3\n",
+         "pulvane: desktop LXQt refused the wallpaper: pcmanfm-qt exited with status 3: cannot connect to the desktop",
+         true},
+        {"no desktop is found",
+         {{"a.jpg", MakeJpeg({.Width = 32, .Height = 24})}},
+         false,
+         "",
+         "exit 0\n",
+         "pulvane: no desktop found to set the wallpaper on",
+         true},
     };
     for (const auto& test : cases) {
         for (const auto& file : fs::directory_iterator(ProgramFolder()))
@@ -104,12 +137,14 @@ TEST_F(ChangeAtOnceTest, NoWallpaperEndsWithStatusOneAndTheReason)
             AddPicture(name, bytes);
         if (test.WallpaperIsAFolder)
             fs::create_directory(Wallpaper());
+        environment_.Set("XDG_CURRENT_DESKTOP", test.Desktop);
+        WriteShellTool(tools_.PathOf("pcmanfm-qt"), test.Tool);
         const Run run = Change();
         EXPECT_EQ(run.Status, 1) << test.What;
         EXPECT_TRUE(
             std::ranges::any_of(run.Log, [&](const std::string& line) { return line.starts_with(test.Reason); }))
             << test.What << ": " << testing::PrintToString(run.Log);
-        EXPECT_EQ(fs::is_regular_file(Wallpaper()), false) << test.What;
+        EXPECT_EQ(fs::is_regular_file(Wallpaper()), test.WallpaperWritten) << test.What;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/backend/X11Connection.h"
 #include "platform/desktop/MonitorFill.h"
+#include "platform/desktop/WallpaperCopies.h"
 #include "tests/desktop/TestPictures.h"
 #include "tests/desktop/WallpaperSession.h"
 #include "tests/support/RunProgram.h"
@@ -228,6 +230,30 @@ TEST_F(RootWindowOnMonitors, CoverTheWholeRootWithThePictureOnEveryMonitor)
     }
     // No monitor shows the bottom right: it is black, not the picture tiled.
     EXPECT_EQ(RgbIn(screen, ScreenWidth, {48, 64, 112, 48}), std::vector<std::uint8_t>(112 * 48 * 3, 0));
+}
+
+// A wallpaper handed over in memory, as a change hands the one it composed: no file is read for it. A monitor
+// whose copy is in memory shows that, whatever its file holds; a monitor whose copy is not is read from its file.
+TEST_F(RootWindowOnMonitors, ShowTheWallpapersHandedInMemoryAndReadOnlyTheCopiesThatAreNot)
+{
+    const auto picture = TestPicture(Width, Height, 6);
+    const auto onFile = TestPicture(others_[0].Area.Width, others_[0].Area.Height, 7);
+    const std::shared_ptr<const TBitmap> inMemory = TestPicture(others_[0].Area.Width, others_[0].Area.Height, 8);
+    const auto read = TestPicture(others_[1].Area.Width, others_[1].Area.Height, 9);
+    const std::string heldCopy = WriteMonitorCopy(*onFile, "other0");
+    WriteMonitorCopy(*read, "other1");
+    ASSERT_FALSE(std::filesystem::exists("tapeta.bmp"));
+
+    ASSERT_TRUE(SetDesktopWallpaper(*picture, {{heldCopy, inMemory}}));
+    const std::vector<std::uint8_t> screen = ScreenRgb();
+    ASSERT_EQ(screen.size(), std::size_t{ScreenWidth} * ScreenHeight * 3);
+    EXPECT_EQ(RgbIn(screen, ScreenWidth, primary_), RgbOf(*picture));
+    EXPECT_EQ(RgbIn(screen, ScreenWidth, others_[0].Area), RgbOf(*inMemory)) << "the copy in memory, not its file";
+    const MonitorArea below = others_[1].Area;
+    const int covered = others_[1].CoveredRows;
+    EXPECT_EQ(RgbIn(screen, ScreenWidth, {below.Left, below.Top + covered, below.Width, below.Height - covered}),
+              RgbIn(RgbOf(*read), below.Width, {0, covered, below.Width, below.Height - covered}))
+        << "the copy read from its file";
 }
 
 }  // namespace

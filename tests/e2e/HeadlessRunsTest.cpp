@@ -15,6 +15,7 @@
 #include "tests/e2e/CapturedRun.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"
+#include "tests/support/ShellTool.h"
 
 extern char** environ;
 
@@ -113,14 +114,35 @@ TEST_F(HeadlessRuns, TwoStartedAtOnceBothFinishWithOneWholeWallpaperAndTheSettin
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), hive);
 }
 
-// The change on demand without a display: its status says whether the wallpaper was made, and the log why not.
+// The change on demand without a display: its status says whether the desktop took the wallpaper, and the log
+// why not. The desktop is LXQt, whose tool is a stand-in that takes it or refuses it, or there is none.
 TEST_F(HeadlessRuns, ChangeAtOnceEndsWithTheStatusOfTheChangeAndSaysWhyInTheLog)
 {
     const std::vector<std::string> environment = WithoutSession({"HOME=" + folder_.Path()});
-    const CapturedRun made = RunCapturing(Program(), folder_.Path(), environment, {"--change"});
-    EXPECT_EQ(made.ExitCode, 0) << made.Errors;
-    EXPECT_TRUE(made.Errors.starts_with("pulvane: wallpaper from ")) << made.Errors;
-    ExpectOneWholeWallpaper();
+    fs::create_directory(folder_.PathOf("tools"));
+    const std::vector<std::string> onLxqt =
+        WithoutSession({"HOME=" + folder_.Path(), "XDG_CURRENT_DESKTOP=LXQt", "PATH=" + folder_.PathOf("tools")});
+    const struct {
+        const char* What;
+        const char* Tool;
+        const std::vector<std::string>& Environment;
+        int Status;
+        std::string Said;
+    } desktops[] = {
+        {"taken", "exit 0\n", onLxqt, 0, "pulvane: desktop LXQt, wallpaper set by pcmanfm-qt\n"},
+        {"refused", "echo 'no desktop is running' >&2; exit 1\n", onLxqt, 1,
+         "pulvane: desktop LXQt refused the wallpaper: pcmanfm-qt exited with status 1: no desktop is running\n"},
+        {"no desktop", "exit 0\n", environment, 1,
+         "pulvane: no desktop found to set the wallpaper on (XDG_CURRENT_DESKTOP is not set)\n"},
+    };
+    for (const auto& desktop : desktops) {
+        WriteShellTool(folder_.PathOf("tools/pcmanfm-qt"), desktop.Tool);
+        const CapturedRun made = RunCapturing(Program(), folder_.Path(), desktop.Environment, {"--change"});
+        EXPECT_EQ(made.ExitCode, desktop.Status) << desktop.What << ": " << made.Errors;
+        EXPECT_TRUE(made.Errors.starts_with("pulvane: wallpaper from ")) << desktop.What << ": " << made.Errors;
+        EXPECT_TRUE(made.Errors.ends_with(desktop.Said)) << desktop.What << ": " << made.Errors;
+        ExpectOneWholeWallpaper();
+    }
 
     fs::remove(folder_.PathOf("tapeta.bmp"));
     fs::create_directory(folder_.PathOf("tapeta.bmp"));

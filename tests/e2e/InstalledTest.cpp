@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "tests/support/InTempFolder.h"
 #include "tests/support/LoadBitmapBytes.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/ShellTool.h"
 
 namespace {
 
@@ -124,11 +126,17 @@ TEST_F(Installed, TheCommandStartsTheProgramOfTheFolderNamed)
     }
 
     // The change on demand through the command, as a keyboard shortcut runs it: at once, through the link, with
-    // the folder's round kept in the user's state folder.
+    // the folder's round kept in the user's state folder. Its status is the desktop's answer: LXQt's, whose tool is
+    // a stand-in that takes the wallpaper.
     fs::remove(pictures / "pulvane");
     fs::remove(pictures / "tapeta.bmp");
-    RunningProgram change(StartInFolder((Prefix() / "bin/pulvane").string(), folder_.Path(),
-                                        FreshSession(Home(), {"DISPLAY"}), {"--change", pictures.string()}));
+    fs::create_directory(folder_.PathOf("tools"));
+    WriteShellTool(folder_.PathOf("tools/pcmanfm-qt"), "exit 0\n");
+    RunningProgram change(
+        StartInFolder((Prefix() / "bin/pulvane").string(), folder_.Path(),
+                      FreshSession(Home(), {"DISPLAY", "XDG_CURRENT_DESKTOP=LXQt",
+                                            "PATH=" + folder_.PathOf("tools") + ":" + std::getenv("PATH")}),
+                      {"--change", pictures.string()}));
     const int changed = change.WaitForExit(60);
     EXPECT_TRUE(WIFEXITED(changed) && WEXITSTATUS(changed) == 0) << "wait status " << changed;
     EXPECT_TRUE(fs::exists(pictures / "tapeta.bmp"));
