@@ -135,13 +135,26 @@ std::optional<SetterOutcome> StartFailure(pid_t process, const fs::path& log)
     }
 }
 
+// Every output shows the primary's picture, one that the compositor adds later too, but the outputs of
+// `others`, named, their own.
+std::vector<std::string> SwaybgCommand(const std::string& picture, const std::vector<MonitorPicture>& others)
+{
+    std::vector<std::string> command = {Tool, "-i", picture, "-m", "fill"};
+    for (const MonitorPicture& other : others)
+        if (!other.On.Name.empty())
+            command.insert(command.end(), {"-o", other.On.Name, "-i", other.Picture, "-m", "fill"});
+    return command;
+}
+
 }  // namespace
+
+SetterOutcome SetSwaybgWallpaper(const std::string& picture) { return SetSwaybgWallpapers(picture, {}); }
 
 // The new swaybg starts before the old one ends, which it does only once the new one draws, so that the screen
 // shows a background throughout, and a new one that cannot draw leaves the old one showing. It runs within the
 // change's step (CopiesChange), so that of two copies of the program at once the second ends the swaybg the first
 // recorded, and one swaybg is left running, the recorded one.
-SetterOutcome SetSwaybgWallpaper(const std::string& picture)
+SetterOutcome SetSwaybgWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others)
 {
     const std::optional<SwaybgFiles> files = FilesOfSession();
     if (!files)
@@ -149,7 +162,7 @@ SetterOutcome SetSwaybgWallpaper(const std::string& picture)
     // The old swaybg goes on writing to its own log, which leaves the folder; the new one's starts empty.
     std::error_code absent;
     fs::remove(files->Log, absent);
-    const std::vector<std::string> command = {Tool, "-i", picture, "-m", "fill"};
+    const std::vector<std::string> command = SwaybgCommand(picture, others);
     const pid_t process = StartLastingTool(command, files->Log.string());
     if (process < 0) {
         ProgramResult notStarted;

@@ -198,6 +198,19 @@ TEST_F(WaylandCompositor, TheSwaybgBeforeGoesOnlyOnceTheNewOneDraws)
     }
 }
 
+// Each monitor beside the primary shows its own picture on its output, named; every other output, and one the
+// compositor adds later, the primary's.
+TEST_F(WaylandCompositor, AMonitorOfItsOwnIsNamedWithItsPicture)
+{
+    const std::vector<MonitorPicture> others = {
+        {{"HDMI-A-1", {1920, 0, 1080, 1920}, false, {0, 0, 1080, 1920}}, "/p/hdmi.png"},
+        {{"", {3000, 0, 800, 600}, false, {0, 0, 800, 600}}, "/p/nameless.png"}};
+    ASSERT_TRUE(SetSwaybgWallpapers("/p/primary.png", others).Taken());
+    const pid_t shown = Recorded();
+    ASSERT_TRUE(WaitFor([&] { return !ArgumentsOf(shown).empty(); }, 10));
+    EXPECT_EQ(ArgumentsOf(shown), "-i\n/p/primary.png\n-m\nfill\n-o\nHDMI-A-1\n-i\n/p/hdmi.png\n-m\nfill\n");
+}
+
 TEST_F(WaylandCompositor, WithoutARuntimeFolderNothingIsStarted)
 {
     environment_.Unset("XDG_RUNTIME_DIR");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/Monitors.h"
+#include "tests/e2e/PortraitOutput.h"
 #include "tests/e2e/SwaySession.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -65,18 +66,15 @@ TEST_F(WaylandProtocolOutputs, OneOutputIsExactlyOneMonitor)
         Describes({{"HEADLESS-1", {0, 0, ScreenWidth, ScreenHeight}, true, {0, 0, ScreenWidth, ScreenHeight}}}));
 }
 
-// The second output turned to portrait at scale 2: its logical size is 360 x 640 at the layout's 640,0, its
-// size in pixels its mode turned, 720 x 1280.
+// The second output turned to portrait at scale 2, at the layout's 640,0: its size in pixels is its mode turned.
 TEST_F(WaylandProtocolOutputs, TwoOutputsAreTheirNamesPlacesAndPixelsTheFirstThePrimary)
 {
-    ASSERT_EQ(session_->Run({"swaymsg", "create_output"}).ExitCode, 0);
-    ASSERT_EQ(session_
-                  ->Run({"swaymsg", "output", "HEADLESS-2", "mode", "1280x720", "transform", "90", "scale", "2",
-                         "position", std::to_string(ScreenWidth), "0"})
-                  .ExitCode,
-              0);
+    ASSERT_TRUE(PortraitOutput::AddTo(*session_, ScreenWidth));
     EXPECT_TRUE(Describes({{"HEADLESS-1", {0, 0, ScreenWidth, ScreenHeight}, true, {0, 0, ScreenWidth, ScreenHeight}},
-                           {"HEADLESS-2", {ScreenWidth, 0, 720, 1280}, false, {0, 0, 720, 1280}}}));
+                           {PortraitOutput::Name,
+                            {ScreenWidth, 0, PortraitOutput::Width, PortraitOutput::Height},
+                            false,
+                            {0, 0, PortraitOutput::Width, PortraitOutput::Height}}}));
 }
 
 }  // namespace
