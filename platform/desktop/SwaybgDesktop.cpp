@@ -91,8 +91,8 @@ std::string TextOf(const fs::path& file)
     return text.str();
 }
 
-// The last line of swaybg's log, which says why it ended, without the time it writes before each line
-// ("2026-12-15 07:30:00 - ").
+// The last line of swaybg's log, which says why it ended, without what it writes before each message: the time
+// and the place in its source ("2026-12-15 07:30:00 - [main.c:587] ").
 std::string LastLine(const std::string& log)
 {
     std::istringstream lines(log);
@@ -100,9 +100,11 @@ std::string LastLine(const std::string& log)
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
             last = line;
-    constexpr std::size_t stamp = 22;
-    if (last.size() > stamp && last.compare(stamp - 3, 3, " - ") == 0)
-        last.erase(0, stamp);
+    const std::size_t stamp = last.find(" - ");
+    if (stamp != std::string::npos)
+        last.erase(0, stamp + 3);
+    if (last.starts_with('[') && last.find("] ") != std::string::npos)
+        last.erase(0, last.find("] ") + 2);
     return last;
 }
 

@@ -40,11 +40,13 @@ protected:
     // What the stand-in does first: it records its arguments.
     static constexpr char Records[] = "printf '%s\\n' \"$@\" > \"${0%/*}/calls.$$\"\n";
     // A swaybg that draws: it logs so, as swaybg does, and runs.
-    static constexpr char Drawing[] = "echo '2026-12-15 07:30:00 - Found config * for output HEADLESS-1 ()' >&2\n"
-                                      "while :; do /bin/sleep 1; done\n";
+    static constexpr char Drawing[] =
+        "echo '2026-12-15 07:30:00 - [main.c:293] Found config * for output HEADLESS-1 ()' >&2\n"
+        "while :; do /bin/sleep 1; done\n";
     // A swaybg on a compositor without the layer shell.
-    static constexpr char Missing[] = "echo '2026-12-15 07:30:00 - Missing a required Wayland interface' >&2\n"
-                                      "exit 1\n";
+    static constexpr char Missing[] =
+        "echo '2026-12-15 07:30:00 - [main.c:587] Missing a required Wayland interface' >&2\n"
+        "exit 1\n";
 
     ~WaylandCompositor() override
     {
