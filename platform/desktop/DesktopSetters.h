@@ -33,3 +33,5 @@ SetterOutcome SetHyprlandWallpaper(const std::string& picture);
 SetterOutcome SetHyprlandWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);
 // Any other compositor of the wlroots family: swaybg, kept running after the program ends.
 SetterOutcome SetSwaybgWallpaper(const std::string& picture);
+// swaybg with a picture of their own on the outputs of `others`.
+SetterOutcome SetSwaybgWallpapers(const std::string& picture, const std::vector<MonitorPicture>& others);

@@ -66,7 +66,7 @@ DesktopWay WayOf(Desktop desktop)
     case Desktop::Lxde: return {"LXDE", SetLxdeWallpaper, SetLxdeWallpapers};
     case Desktop::Sway: return {"sway", SetSwayWallpaper, SetSwayWallpapers};
     case Desktop::Hyprland: return {"Hyprland", SetHyprlandWallpaper, SetHyprlandWallpapers};
-    case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper};
+    case Desktop::Wlroots: return {"Wayland compositor", SetSwaybgWallpaper, SetSwaybgWallpapers};
     case Desktop::X11: return {"X11 window manager", nullptr};
     case Desktop::None: break;
     }

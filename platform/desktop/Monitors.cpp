@@ -15,6 +15,7 @@
 #include "platform/backend/X11Property.h"
 #include "platform/desktop/HyprlandMonitors.h"
 #include "platform/desktop/SwayOutputs.h"
+#include "platform/desktop/WaylandOutputs.h"
 #include "platform/desktop/X11Layout.h"
 #include "platform/desktop/X11Monitors.h"
 
@@ -50,6 +51,10 @@ std::vector<Monitor> DisplayMonitors()
     const char* hyprland = std::getenv("HYPRLAND_INSTANCE_SIGNATURE");
     if (hyprland && *hyprland)
         return ReadHyprlandMonitors();
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland)
+        if (std::vector<Monitor> outputs = ReadWaylandOutputs(); !outputs.empty())
+            return outputs;
     const backend::X11Connection display = OpenSessionDisplay();
     if (!display)
         return {};

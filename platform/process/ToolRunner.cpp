@@ -37,11 +37,14 @@ bool StartTool(const std::vector<std::string>& arguments)
     return true;
 }
 
-pid_t StartLastingTool(const std::vector<std::string>& arguments)
+pid_t StartLastingTool(const std::vector<std::string>& arguments, const std::string& log)
 {
     SpawnActions actions;
     EmptyInput(actions);
-    actions.Quiet();
+    if (log.empty())
+        actions.Quiet();
+    else
+        actions.OutputTo(log);
     const Launched launched = Launch(arguments, actions, {.Group = ProcessGroup::OwnSession});
     if (launched.Process < 0)
         errno = launched.Error;

@@ -23,6 +23,6 @@ bool StartTool(const std::vector<std::string>& arguments);
 
 // Starts the program `arguments[0]`, found on PATH, with `arguments` and no shell, in a session of its own
 // with /dev/null for its standard files, so that it goes on after the program ends (a background a
-// compositor shows for as long as it runs). It is not reaped here: its process id, or -1 with errno set
-// when it could not start.
-pid_t StartLastingTool(const std::vector<std::string>& arguments);
+// compositor shows for as long as it runs); where `log` names a file, its standard output and error go there
+// instead. It is not reaped here: its process id, or -1 with errno set when it could not start.
+pid_t StartLastingTool(const std::vector<std::string>& arguments, const std::string& log = {});

@@ -1,6 +1,6 @@
 // Wayland compositors other than sway and Hyprland: the wallpaper is drawn by a swaybg that outlives the
 // program, one at a time. A stand-in swaybg (a script of that name, which the system names "swaybg" as well)
-// records its arguments and runs until it is ended.
+// records its arguments, logs what swaybg logs once it draws on an output, and runs until it is ended.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,9 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "platform/desktop/DesktopSetters.h"
 #include "platform/desktop/DesktopWallpaper.h"
 #include "tests/desktop/TestPictures.h"
 #include "tests/desktop/WallpaperSession.h"
@@ -31,8 +34,19 @@ protected:
         environment_.Set("WAYLAND_DISPLAY", "wayland-1");
         environment_.Set("XDG_RUNTIME_DIR", folder_.PathOf("run"));
         TestPicture(32, 24, 1)->SaveToFile("tapeta.bmp");
-        Standin("printf '%s\\n' \"$@\" > \"${0%/*}/calls.$$\"\nwhile :; do /bin/sleep 1; done\n");
+        Standin(Drawing);
     }
+
+    // What the stand-in does first: it records its arguments.
+    static constexpr char Records[] = "printf '%s\\n' \"$@\" > \"${0%/*}/calls.$$\"\n";
+    // A swaybg that draws: it logs so, as swaybg does, and runs.
+    static constexpr char Drawing[] =
+        "echo '2026-12-15 07:30:00 - [main.c:293] Found config * for output HEADLESS-1 ()' >&2\n"
+        "while :; do /bin/sleep 1; done\n";
+    // A swaybg on a compositor without the layer shell.
+    static constexpr char Missing[] =
+        "echo '2026-12-15 07:30:00 - [main.c:587] Missing a required Wayland interface' >&2\n"
+        "exit 1\n";
 
     ~WaylandCompositor() override
     {
@@ -43,8 +57,17 @@ protected:
     void Standin(const std::string& body) const
     {
         const std::string path = folder_.PathOf("bin/swaybg");
-        std::ofstream(path) << "#!/bin/sh\n" << body;
+        std::ofstream(path) << "#!/bin/sh\n" << Records << body;
         chmod(path.c_str(), 0755);
+    }
+
+    // The record of the swaybg that shows the wallpaper, as the program left it.
+    std::string RecordText() const
+    {
+        std::ifstream record(folder_.PathOf("run/pulvane-swaybg.pid"));
+        std::stringstream text;
+        text << record.rdbuf();
+        return text.str();
     }
 
     // The swaybg the program recorded; 0 when none.
@@ -68,6 +91,18 @@ protected:
     }
 
     static bool Runs(pid_t process) { return kill(process, 0) == 0; }
+
+    // The moment the process started as the kernel gives it: the 22nd field of its line in /proc.
+    static std::string StartOf(pid_t process)
+    {
+        std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::istringstream afterName(line.substr(line.rfind(')') + 1));
+        const std::vector<std::string> fields{std::istream_iterator<std::string>(afterName),
+                                              std::istream_iterator<std::string>()};
+        return fields.size() > 19 ? fields[19] : "";
+    }
 
     std::vector<pid_t> started_;
 };
@@ -96,29 +131,86 @@ TEST_F(WaylandCompositor, EachChangeStartsASwaybgOfItsOwnAndEndsTheOneBefore)
     EXPECT_EQ(ArgumentsOf(second), "-i\n" + copies.front() + "\n-m\nfill\n");
 }
 
-// A record that names a process which is no longer that swaybg (its id given to another process since)
-// ends nothing.
-TEST_F(WaylandCompositor, ARecordedIdOfAnotherProcessEndsNothing)
+// The record names the swaybg by its id and the moment it started, field 22 of its line in /proc, which tells
+// it apart from a later process under the same id.
+TEST_F(WaylandCompositor, TheRecordNamesTheSwaybgByTheMomentItStarted)
 {
     ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
-    const pid_t first = Recorded();
-    ASSERT_GT(first, 0);
-    std::ofstream(folder_.PathOf("run/pulvane-swaybg.pid")) << first << " swaybg 1\n";
-    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
-    EXPECT_NE(Recorded(), first);
-    EXPECT_TRUE(Runs(first));
+    const pid_t shown = Recorded();
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(RecordText(), std::to_string(shown) + " swaybg " + StartOf(shown) + "\n");
 }
 
-// A swaybg that ends at once (a compositor without the layer-shell protocol) is a refusal, which keeps the
-// copy before and records nothing.
-TEST_F(WaylandCompositor, ASwaybgThatEndsAtOnceIsARefusal)
+// A record whose id now names another process (a swaybg started later under the same id, or another program)
+// ends nothing.
+TEST_F(WaylandCompositor, ARecordOfAnotherProcessUnderTheSameIdEndsNothing)
 {
-    Standin("echo 'Compositor does not support zwlr_layer_shell_v1' >&2\nexit 1\n");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(SetDesktopWallpaper("tapeta.bmp"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "pulvane: desktop Wayland compositor refused the wallpaper: swaybg exited with status 1\n");
-    EXPECT_EQ(Recorded(), 0);
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+    for (const char* recorded : {"swaybg 0", "swaybg later", "sleep own"}) {
+        SCOPED_TRACE(recorded);
+        const pid_t shown = Recorded();
+        ASSERT_GT(shown, 0);
+        const std::string start = StartOf(shown);
+        std::string identity = recorded;
+        if (identity.ends_with(" later"))
+            identity.replace(identity.size() - 5, 5, std::to_string(std::stoll(start) + 1));
+        if (identity.ends_with(" own"))
+            identity.replace(identity.size() - 3, 3, start);
+        std::ofstream(folder_.PathOf("run/pulvane-swaybg.pid")) << shown << ' ' << identity << '\n';
+        ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+        EXPECT_NE(Recorded(), shown);
+        EXPECT_TRUE(Runs(shown)) << "a process not recorded was ended";
+    }
+}
+
+// The swaybg before goes only once the new one draws. A new one that ends, at once or after a while (a
+// compositor without the layer-shell protocol, on a busy machine), is a refusal that leaves the one before
+// showing and recorded.
+TEST_F(WaylandCompositor, TheSwaybgBeforeGoesOnlyOnceTheNewOneDraws)
+{
+    struct Start {
+        const char* Name;
+        std::string Body;
+        bool Draws;
+    };
+    const Start starts[] = {
+        {"ends at once", Missing, false},
+        {"ends after a while", std::string("/bin/sleep 1\n") + Missing, false},
+        {"draws after a while", std::string("/bin/sleep 1\n") + Drawing, true},
+    };
+    ASSERT_TRUE(SetDesktopWallpaper("tapeta.bmp"));
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.Name);
+        const pid_t before = Recorded();
+        ASSERT_GT(before, 0);
+        const std::string record = RecordText();
+        Standin(start.Body);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SetDesktopWallpaper("tapeta.bmp"), start.Draws);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        if (start.Draws) {
+            EXPECT_NE(Recorded(), before);
+            EXPECT_FALSE(Runs(before)) << "the swaybg before goes on";
+            continue;
+        }
+        EXPECT_EQ(logged, "pulvane: desktop Wayland compositor refused the wallpaper: swaybg exited with status 1: "
+                          "Missing a required Wayland interface\n");
+        EXPECT_TRUE(Runs(before)) << "the swaybg before was ended for one that cannot draw";
+        EXPECT_EQ(RecordText(), record);
+    }
+}
+
+// Each monitor beside the primary shows its own picture on its output, named; every other output, and one the
+// compositor adds later, the primary's.
+TEST_F(WaylandCompositor, AMonitorOfItsOwnIsNamedWithItsPicture)
+{
+    const std::vector<MonitorPicture> others = {
+        {{"HDMI-A-1", {1920, 0, 1080, 1920}, false, {0, 0, 1080, 1920}}, "/p/hdmi.png"},
+        {{"", {3000, 0, 800, 600}, false, {0, 0, 800, 600}}, "/p/nameless.png"}};
+    ASSERT_TRUE(SetSwaybgWallpapers("/p/primary.png", others).Taken());
+    const pid_t shown = Recorded();
+    ASSERT_TRUE(WaitFor([&] { return !ArgumentsOf(shown).empty(); }, 10));
+    EXPECT_EQ(ArgumentsOf(shown), "-i\n/p/primary.png\n-m\nfill\n-o\nHDMI-A-1\n-i\n/p/hdmi.png\n-m\nfill\n");
 }
 
 TEST_F(WaylandCompositor, WithoutARuntimeFolderNothingIsStarted)

@@ -14,9 +14,13 @@
 #include <string>
 
 #include "platform/vcl/graphics/Bitmap.h"
+#include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/PngFile.h"
+#include "tests/e2e/PortraitOutput.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/SwaySession.h"
 #include "tests/e2e/X11Session.h"
+#include "tests/support/JpegFixture.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/WaitFor.h"
 
@@ -99,6 +103,12 @@ protected:
     std::unique_ptr<TBitmap> ChangeWallpaperTo(const std::string& sample)
     {
         LeaveOnePicture(ReadFileBytes(std::string(PULVANE_SAMPLES) + "/" + sample));
+        return ChangeWallpaper(sample);
+    }
+
+    // Runs the program on the folder's pictures to its end; the primary's wallpaper it composed.
+    std::unique_ptr<TBitmap> ChangeWallpaper(const std::string& pictures)
+    {
         session_->HandOver(folder_.Path());
         // The session's socket and name are taken away, so that the program knows only that it is on Wayland.
         RunningProgram program(
@@ -106,7 +116,7 @@ protected:
                             {"HOME=" + folder_.Path(), "DISPLAY", "SWAYSOCK", "XDG_CURRENT_DESKTOP", "XDG_DATA_HOME",
                              "XDG_SESSION_TYPE=wayland", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}));
         const int status = program.WaitForExit(60);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << " on " << sample;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << " on " << pictures;
         auto wallpaper = std::make_unique<TBitmap>();
         wallpaper->LoadFromFile(folder_.PathOf("tapeta.bmp"));
         return wallpaper;
@@ -119,6 +129,16 @@ protected:
             return testing::AssertionSuccess();
         return testing::AssertionFailure()
                << "the screen differs from tapeta.bmp by " << difference << " on average in each channel";
+    }
+
+    // How many pixels of the output, as grim takes it, differ from its wallpaper; -1 where it cannot be taken.
+    int PixelsOfOutputFarFrom(const std::string& output, const TBitmap& wallpaper) const
+    {
+        const std::string shot = folder_.PathOf("output.png");
+        fs::remove(shot);
+        if (session_->Run({"grim", "-o", output, shot}).ExitCode != 0)
+            return -1;
+        return PixelsFarFrom(ReadPng(shot), 0, 0, wallpaper);
     }
 
     std::unique_ptr<SwaySession> session_;
@@ -138,3 +158,26 @@ TEST_F(SwaybgOnScreen, ShowsEachNewWallpaperAfterTheProgramEndsWithOneSwaybgAtAT
 }
 
 }  // namespace
+
+// Two outputs, the second one turned to portrait at scale 2: one swaybg shows the primary's wallpaper on the
+// first and the second's own copy, at its size in pixels, on the second.
+TEST_F(SwaybgOnScreen, ShowsEachOutputItsOwnWallpaper)
+{
+    ASSERT_TRUE(PortraitOutput::AddTo(*session_, ScreenWidth));
+    LeavePictures(
+        {{"wide.jpg", MakeJpeg({.Width = 640, .Height = 480})}, {"tall.jpg", MakeJpeg({.Width = 360, .Height = 640})}});
+    const std::unique_ptr<TBitmap> primary = ChangeWallpaper("a landscape and a portrait picture");
+    ASSERT_EQ(std::pair(primary->Width(), primary->Height()), std::pair(ScreenWidth, ScreenHeight));
+    const fs::path copy = MonitorCopy(folder_.Path(), PortraitOutput::Name);
+    ASSERT_FALSE(copy.empty()) << "the portrait output's own copy";
+    const std::unique_ptr<TBitmap> portrait = BitmapOfPng(copy);
+    ASSERT_EQ(std::pair(portrait->Width(), portrait->Height()),
+              std::pair(PortraitOutput::Width, PortraitOutput::Height));
+
+    int far = -1;
+    EXPECT_TRUE(WaitFor([&] { return (far = PixelsOfOutputFarFrom("HEADLESS-1", *primary)) == 0; }, 30))
+        << far << " pixels of the primary output unlike tapeta.bmp";
+    EXPECT_TRUE(WaitFor([&] { return (far = PixelsOfOutputFarFrom(PortraitOutput::Name, *portrait)) == 0; }, 30))
+        << far << " pixels of the portrait output unlike its copy";
+    EXPECT_EQ(ProcessesNaming(folder_.Path()), 1) << "one swaybg shows both";
+}
