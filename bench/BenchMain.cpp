@@ -21,7 +21,6 @@
 #include "bench/Cores.h"
 #include "bench/LargeFolder.h"
 #include "bench/MonitorsBench.h"
-#include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "bench/WindowStart.h"
 #include "catalogue/Catalogue.h"
@@ -29,6 +28,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/pictures/ExifOrientation.h"
 #include "platform/vcl/controls/Application.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 

@@ -16,5 +16,5 @@
 void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> bytes, std::size_t chunkBytes,
                     TBitmap& target, const SamplingPlan& plan, TColor background);
 
-// The chunk that keeps the rows in flight to about a sixtieth of the picture, in a few dozen calls.
+// The chunk that keeps the rows in flight to about a thirtieth of the picture, in a few dozen calls.
 std::size_t WebpChunkBytes(std::size_t fileBytes);

@@ -30,23 +30,29 @@ struct StillCase {
     const char* Name;
     int ColourType;
     std::vector<std::string> Encoding;
+    // Odd sides by default, as the chroma planes of a lossy picture are rounded up; large enough for many
+    // chunks and wider than a page of rows.
+    int Width = 1301;
+    int Height = 203;
 
     friend void PrintTo(const StillCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 const StillCase StillCases[] = {
     {"Lossy", PNG_COLOR_TYPE_RGB, {"-q", "70"}},
+    {"LossyOfEvenSides", PNG_COLOR_TYPE_RGB, {"-q", "70"}, 1300, 202},
+    {"LossyOneRowHigh", PNG_COLOR_TYPE_RGB, {"-q", "70"}, 1300, 1},
+    {"LossyWithAlphaOfEvenSides", PNG_COLOR_TYPE_RGB_ALPHA, {"-q", "70", "-exact"}, 1300, 202},
     {"LossyWithAlpha", PNG_COLOR_TYPE_RGB_ALPHA, {"-q", "70", "-exact"}},
     {"LossyWithLosslessAlphaFiltered", PNG_COLOR_TYPE_RGB_ALPHA, {"-q", "70", "-alpha_filter", "best"}},
     {"Lossless", PNG_COLOR_TYPE_RGB, {"-lossless"}},
     {"LosslessWithAlpha", PNG_COLOR_TYPE_RGB_ALPHA, {"-lossless", "-exact"}},
 };
 
-// A picture large enough for many chunks, wider than a page of rows.
 std::vector<std::uint8_t> EncodedWebp(const TempFolder& folder, const StillCase& c)
 {
     const std::string png =
-        folder.Write("picture.png", MakePng({.Width = 1301, .Height = 203, .ColourType = c.ColourType}));
+        folder.Write("picture.png", MakePng({.Width = c.Width, .Height = c.Height, .ColourType = c.ColourType}));
     const std::string webp = folder.PathOf("picture.webp");
     std::vector<std::string> command = {"cwebp", "-quiet"};
     command.insert(command.end(), c.Encoding.begin(), c.Encoding.end());
@@ -95,7 +101,8 @@ TEST_P(WebpStill, EveryChunkingPaintsTheWholeDecodesPixels)
 {
     ASSERT_FALSE(file_.empty());
     // The picture's own size, a thumbnail, and an enlargement that shows rows twice.
-    for (const auto& [width, height] : {std::pair{1301, 203}, std::pair{80, 60}, std::pair{1400, 500}}) {
+    const StillCase& c = GetParam();
+    for (const auto& [width, height] : {std::pair{c.Width, c.Height}, std::pair{80, 60}, std::pair{1400, 500}}) {
         const std::unique_ptr<TBitmap> expected = WholeDecodePainted(file_, width, height);
         ASSERT_TRUE(expected);
         for (const std::size_t chunk : {std::size_t{97}, std::size_t{4096}, file_.size()}) {
