@@ -28,6 +28,7 @@ public:
     }
 
     const std::vector<int>& Columns() const { return sampling_.Columns; }
+    std::uint64_t Pixels() const { return std::uint64_t{sampling_.Rows.size()} * sampling_.Columns.size(); }
     // The source row painted next; none when every one is painted.
     std::optional<int> Next() const
     {
@@ -62,7 +63,7 @@ protected:
     WebPDecBuffer buffer_;
 };
 
-// A lossless picture decoded to RGBA, each row final as it comes.
+// A picture decoded to RGBA by libwebp, each row final as it comes.
 class RgbaOutput : public StillOutput {
 public:
     RgbaOutput(const WebPBitstreamFeatures& features, SampledRows& sampled)
@@ -163,6 +164,16 @@ private:
     std::vector<int> packed_;         // their places in rgba_: 0, 1, 2...
 };
 
+// Whether a lossy picture's sampled pixels are converted here: a thumbnail samples few of them, which is less
+// work than libwebp's conversion of all; a wallpaper samples many, which libwebp's vectorised conversion does
+// sooner.
+bool ConvertsSampledPixels(const WebPBitstreamFeatures& features, const SampledRows& sampled)
+{
+    const std::uint64_t pixels =
+        std::uint64_t{static_cast<std::uint32_t>(features.width)} * static_cast<std::uint32_t>(features.height);
+    return features.format != 2 && 4 * sampled.Pixels() <= pixels;
+}
+
 }  // namespace
 
 std::size_t WebpChunkBytes(std::size_t fileBytes) { return std::max<std::size_t>(fileBytes / 32, 4096); }
@@ -176,10 +187,10 @@ void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> by
         RaiseWebpStatus(fileName, found);
     SampledRows sampled(plan(features.width, features.height), target, background);
     std::unique_ptr<StillOutput> output;
-    if (features.format == 2)
-        output = std::make_unique<RgbaOutput>(features, sampled);
-    else
+    if (ConvertsSampledPixels(features, sampled))
         output = std::make_unique<YuvOutput>(features, sampled);
+    else
+        output = std::make_unique<RgbaOutput>(features, sampled);
     WebPDecBuffer& buffer = output->Buffer();
     buffer.width = features.width;
     buffer.height = features.height;

@@ -12,7 +12,8 @@
 // those of libwebp's whole decode to RGBA. libwebp's incremental decoder is handed the file `chunkBytes` more
 // at a time; the sampled rows are painted as they become final and the rest given back, so that the decode
 // holds the rows of one chunk rather than the whole picture (a lossless picture's own pixels are still held
-// whole by libwebp). Raises libwebp's status, NOT_ENOUGH_DATA for a file that ends before its picture.
+// whole by libwebp). A lossy picture sampled at few pixels, as a thumbnail, is decoded to its planes and only
+// its sampled pixels converted. Raises libwebp's status, NOT_ENOUGH_DATA for a file that ends before its picture.
 void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> bytes, std::size_t chunkBytes,
                     TBitmap& target, const SamplingPlan& plan, TColor background);
 
