@@ -36,6 +36,16 @@ BenchRow BenchRow::Alone(std::string figure, double value, std::string unit, dou
     return row;
 }
 
+BenchRow BenchRow::Beside(std::string figure, double value, std::string unit, std::string reference,
+                          double referenceValue, double goal)
+{
+    BenchRow row = Alone(std::move(figure), value, std::move(unit), goal);
+    row.Reference = std::move(reference);
+    row.ReferenceValue = referenceValue;
+    row.GoalOfFigure = true;
+    return row;
+}
+
 std::optional<double> BenchRow::Ratio() const
 {
     if (!ReferenceValue || *ReferenceValue <= 0)
@@ -49,7 +59,7 @@ std::optional<bool> BenchRow::Met() const
         return std::nullopt;
     const std::optional<double> ratio = Ratio();
     // Ratios may reach their goal; figures of their own must stay under it.
-    return ratio ? *ratio <= *Goal : Ours < *Goal;
+    return ratio && !GoalOfFigure ? *ratio <= *Goal : Ours < *Goal;
 }
 
 void PrintTable(const std::vector<BenchRow>& rows)
@@ -59,9 +69,9 @@ void PrintTable(const std::vector<BenchRow>& rows)
     for (const BenchRow& row : rows) {
         const std::optional<double> ratio = row.Ratio();
         const std::optional<bool> met = row.Met();
-        const std::string goal = !row.Goal ? ""
-                                 : ratio   ? "<= " + Fixed(*row.Goal, 2) + " x"
-                                           : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
+        const std::string goal = !row.Goal                    ? ""
+                                 : ratio && !row.GoalOfFigure ? "<= " + Fixed(*row.Goal, 2) + " x"
+                                                              : "< " + Fixed(*row.Goal, 0) + " " + row.Unit;
         std::printf("| %s | %s %s | %s | %s | %s | %s | %s |\n", row.Figure.c_str(), Fixed(row.Ours, 1).c_str(),
                     row.Unit.c_str(), row.Reference.c_str(),
                     row.ReferenceValue ? (Fixed(*row.ReferenceValue, 1) + " " + row.Unit).c_str() : "",

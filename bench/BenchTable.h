@@ -12,12 +12,16 @@ struct BenchRow {
     std::string Reference;
     std::optional<double> ReferenceValue;
     std::optional<double> Goal;  // the most the ratio may be, or what the figure must stay under without a reference
+    bool GoalOfFigure = false;   // the goal is what the figure must stay under, though it has a reference
 
     // A figure timed against a reference of the same run.
     static BenchRow Compared(std::string figure, double ours, std::string reference, double referenceMs,
                              std::optional<double> goal = std::nullopt);
     // A figure of its own, which must stay under the goal.
     static BenchRow Alone(std::string figure, double value, std::string unit, double goal);
+    // A figure that must stay under the goal, shown beside a reference of the same run and their ratio.
+    static BenchRow Beside(std::string figure, double value, std::string unit, std::string reference,
+                           double referenceValue, double goal);
 
     std::optional<double> Ratio() const;
     std::optional<bool> Met() const;
