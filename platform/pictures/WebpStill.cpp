@@ -120,7 +120,7 @@ public:
 
     void Finished(int finished) override
     {
-        const int chromaFinished = finished == height_ ? (height_ + 1) / 2 : (finished + 1) / 2;
+        const int chromaFinished = (finished + 1) / 2;
         const WebpPlanes planes{luma_.Data(),
                                 chromaU_.Data(),
                                 chromaV_.Data(),
