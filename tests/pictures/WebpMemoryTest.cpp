@@ -56,6 +56,9 @@ TEST_P(WebpShare, CoversThePeakOfAThumbnailsDecode)
     ASSERT_EQ(WebPGetFeatures(bytes.data(), bytes.size(), &features), VP8_STATUS_OK);
     const std::uint64_t share = WebpDecodeBytes(features, bytes.size());
     EXPECT_LT(share, c.Under);
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory and quarantine count in the peak";
+#endif
 
     TBitmap thumbnail;
     const SamplingPlan plan = [&](int width, int height) {
