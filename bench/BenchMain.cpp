@@ -1,6 +1,7 @@
 // Times, in one run, what Pulvane does at login against what decoding alone and the established wallpaper
 // tools take on the same pictures and the same screen, and prints the figures with their ratios.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,9 +20,9 @@
 #include "bench/ChecksumBench.h"
 #include "bench/CopyBench.h"
 #include "bench/Cores.h"
+#include "bench/FourKindsFolder.h"
 #include "bench/LargeFolder.h"
 #include "bench/MonitorsBench.h"
-#include "bench/PeakMemory.h"
 #include "bench/Stopwatch.h"
 #include "bench/WholeRunMemory.h"
 #include "bench/WindowStart.h"
@@ -30,6 +31,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/pictures/ExifOrientation.h"
 #include "platform/vcl/controls/Application.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -278,21 +280,44 @@ void AddChangeRows(std::vector<BenchRow>& rows, const std::string& picture, int 
 }
 
 // Runs this program again to build one catalogue of the folder in a fresh process, with the cache folder given
-// (none when empty), and reads how far its memory rose above the empty program's. With `cores`, the process
-// runs on that many cores alone (taskset), the first of those the benchmark was given, as on a smaller machine.
-BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {}, int cores = 0)
+// (none when empty), and reads how far its memory rose above the empty program's, in MiB. With `cores`, the
+// process runs on that many cores alone (taskset), the first of those the benchmark was given, as on a smaller
+// machine.
+double CatalogueMemoryMiB(const fs::path& folder, const fs::path& cache, int cores)
 {
     // Named by its path: under taskset, /proc/self would be taskset's.
     std::vector<std::string> command = {fs::read_symlink("/proc/self/exe").string(), "--catalogue-memory",
                                         folder.string(), "--cache", cache.string()};
     if (cores > 0)
         command.insert(command.begin(), {"taskset", "-c", FirstCores(cores)});
-    const ProgramResult child = RunProgram(command);
+    const ProgramResult child = RunProgram(command, std::chrono::minutes(30));
     if (child.ExitCode != 0)
         throw std::runtime_error("the memory measurement failed");
-    const std::string onCores = " on " + std::to_string(cores > 0 ? cores : AllCores()) + " cores";
-    return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what + onCores,
-                           std::stod(child.Output) / 1024, "MiB", 64);
+    return std::stod(child.Output) / 1024;
+}
+
+std::string OnCores(int cores) { return " on " + std::to_string(cores > 0 ? cores : AllCores()) + " cores"; }
+
+BenchRow MemoryRow(const std::string& what, const fs::path& folder, const fs::path& cache = {}, int cores = 0)
+{
+    return BenchRow::Alone("peak memory above the empty program while building the catalogue of " + what +
+                               OnCores(cores),
+                           CatalogueMemoryMiB(folder, cache, cores), "MiB", 64);
+}
+
+// The catalogue of a folder of 12 MP pictures of four kinds, cold (no cache), on two cores and on all, beside
+// the same folder of 1 MP pictures: a decode's memory should depend on the number of workers, not on the size
+// of the pictures.
+void AddFourKindsMemoryRows(std::vector<BenchRow>& rows, const fs::path& work, int count)
+{
+    const fs::path large = FourKindsFolder(work, Picture12.Width, Picture12.Height, count);
+    const fs::path small = FourKindsFolder(work, 1152, 864, count);
+    const std::string what = std::to_string(count) + " pictures of four kinds (4:2:0, progressive, PNG, WebP)";
+    for (const int cores : {2, 0})
+        rows.push_back(BenchRow::Beside("peak memory above the empty program while building the catalogue of " + what +
+                                            ", 12 MP each, no cache," + OnCores(cores),
+                                        CatalogueMemoryMiB(large, {}, cores), "MiB", "the same at 1 MP (1152 x 864)",
+                                        CatalogueMemoryMiB(small, {}, cores), 64));
 }
 
 // In the child: the program with its window made is the empty program; the peak is taken afresh from there.
@@ -308,21 +333,33 @@ int MeasureCatalogueMemory(const BenchOptions& options)
     return pictures->size() == FilesOf(options.MemoryFolder).size() ? 0 : 1;
 }
 
-// The stretched wallpaper of the SVG drawn at the screen's size, against rsvg-convert drawing it at that size
-// into a PNG file.
-BenchRow SvgWallpaperRow(const std::string& svg, int runs)
+// The stretched wallpaper of the picture drawn at the screen's size (DrawPictureFile), against a reference
+// tool given the same picture.
+BenchRow WallpaperRow(const std::string& picture, const std::string& what, const ReferenceDecoder& reference, int runs,
+                      std::optional<double> goal)
 {
     TBitmap wallpaper;
     wallpaper.SetSize(ScreenWidth, ScreenHeight);
     const double ours = MedianMs(runs, [&] {
-        if (!DrawPictureFile(&wallpaper, svg, true))
-            throw std::runtime_error("Pulvane could not draw " + svg);
+        if (!DrawPictureFile(&wallpaper, picture, true))
+            throw std::runtime_error("Pulvane could not draw " + picture);
     });
-    const std::string png = (fs::temp_directory_path() / "pulvane-bench-reference.png").string();
-    const double tool = ProgramMs({"rsvg-convert", "-w", "3840", "-h", "2160", "-o", png, svg}, runs);
-    return BenchRow::Compared("SVG wallpaper (dune-d.svg) stretched on 3840 x 2160 (DrawPictureFile)", ours,
-                              "rsvg-convert -w 3840 -h 2160 to PNG", tool, 1.1);
+    const double tool = ProgramMs(reference.Command(picture), runs);
+    return BenchRow::Compared(what + " stretched on 3840 x 2160 (DrawPictureFile)", ours, reference.What, tool, goal);
 }
+
+// rsvg-convert drawing the SVG at the screen's size into a PNG file.
+const ReferenceDecoder RsvgWallpaper{"rsvg-convert -w 3840 -h 2160 to PNG", [](const std::string& file) {
+                                         return std::vector<std::string>{
+                                             "rsvg-convert",
+                                             "-w",
+                                             "3840",
+                                             "-h",
+                                             "2160",
+                                             "-o",
+                                             (fs::temp_directory_path() / "pulvane-bench-reference.png").string(),
+                                             file};
+                                     }};
 
 // In both sizes: the big one draws the largest texts with the widest halo.
 void AddCalendarRows(std::vector<BenchRow>& rows, int runs)
@@ -374,7 +411,9 @@ int RunBench(const BenchOptions& options)
     rows.push_back(CatalogueRow(PictureFolder(options.Work, svg, kindPictures),
                                 std::to_string(kindPictures) + " SVG wallpapers of GNOME (dune-d.svg)", runs, 1.1,
                                 RsvgThumbnail));
-    rows.push_back(SvgWallpaperRow(svg, runs));
+    rows.push_back(WallpaperRow(svg, "SVG wallpaper (dune-d.svg)", RsvgWallpaper, runs, 1.1));
+    rows.push_back(WallpaperRow(ConvertedBenchPicture(picture12, ".webp"), "12 MP WebP wallpaper",
+                                {"dwebp -pam of the picture", Dwebp.Command}, runs, std::nullopt));
     rows.push_back(
         ScaledWebpRow(PictureFolder(options.Work, ConvertedBenchPicture(picture12, ".webp"), CataloguePictures),
                       "twenty 12 MP WebP pictures", runs));
@@ -385,6 +424,7 @@ int RunBench(const BenchOptions& options)
     }
     std::fprintf(stderr, "memory...\n");
     rows.push_back(MemoryRow("twenty 24 MP 4:2:0 pictures", PictureFolder(options.Work, picture24, CataloguePictures)));
+    AddFourKindsMemoryRows(rows, options.Work, options.Quick ? 100 : 1000);
     std::fprintf(stderr, "the change...\n");
     AddChangeRows(rows, picture24, runs);
     rows.push_back(WholeRunMemoryRow(options.Work, picture24, runs));

@@ -1,4 +1,4 @@
-#include "bench/PeakMemory.h"
+#include "tests/support/PeakMemory.h"
 
 #include <fstream>
 #include <string>
