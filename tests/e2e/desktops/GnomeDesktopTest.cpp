@@ -2,14 +2,20 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/Canvas.h"
 #include "tests/e2e/DesktopChecks.h"
+#include "tests/e2e/PngFile.h"
 #include "tests/e2e/ProgramInPictureFolder.h"
 #include "tests/e2e/X11Session.h"
 #include "tests/e2e/desktops/GnomeSession.h"
+#include "tests/support/ReferenceBitmap.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/UnprivilegedUser.h"
 #include "tests/support/WaitFor.h"
@@ -37,9 +43,12 @@ protected:
         // Installed only where asked for; the tests that need them run by themselves only then.
         if (!CanRun("gnome-shell") || RunProgram({"/usr/bin/python3", "-c", "import dbusmock"}).ExitCode != 0)
             GTEST_SKIP() << "needs gnome-shell and python3-dbusmock: scripts/setup --test --all-desktops";
-        session_ = std::make_unique<GnomeSession>(folder_.Path(), Width, Height);
+        session_ = std::make_unique<GnomeSession>(folder_.Path(), Monitors());
         ASSERT_EQ(session_->Problem(), "");
     }
+
+    // The sizes of the session's virtual monitors.
+    virtual std::vector<std::pair<int, int>> Monitors() const { return {{Width, Height}}; }
 
     std::unique_ptr<GnomeSession> session_;
 };
@@ -69,6 +78,64 @@ TEST_F(OnGnome, ShowsEachNewWallpaperTheSecondChangeIncluded)
         EXPECT_TRUE(WaitFor(
             [&] { return (difference = MeanDifference(session_->Shoot(), wallpaper, BelowTheBar)) <= Tolerance; }, 60))
             << "the screen differs from tapeta.bmp by " << difference << " on average in each channel";
+    }
+}
+
+// Two monitors of different sizes, which the shell lays out side by side: it shows one picture of the whole
+// layout, "spanned", whose part on each monitor is that monitor's own wallpaper.
+class OnGnomeWithTwoMonitors : public OnGnome {
+protected:
+    static constexpr int PrimaryWidth = 800;
+    std::vector<std::pair<int, int>> Monitors() const override { return {{PrimaryWidth, 600}, {480, 270}}; }
+};
+
+// The picture the program's log names for the wallpaper it describes with `named` ("primary monitor"), or empty.
+std::string PictureOf(const std::string& log, const std::string& named)
+{
+    const std::size_t line = log.find("wallpaper of the " + named);
+    const std::size_t from = line == std::string::npos ? line : log.find(" from ", line);
+    if (from == std::string::npos)
+        return {};
+    const std::size_t start = from + 6;
+    return log.substr(start, log.find(' ', start) - start);
+}
+
+TEST_F(OnGnomeWithTwoMonitors, ShowsEachMonitorsOwnWallpaperInOnePictureOfTheLayout)
+{
+    ASSERT_TRUE(session_->LeaveOverview()) << "the overview stays open";
+    LeavePictures({{"sunset-hills.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/sunset-hills.jpg")},
+                   {"night-sky.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/night-sky.jpg")}});
+    GiveToUnprivilegedUser(folder_.Path());
+    RunningProgram program(session_->Start(Program(), folder_.Path()));
+    const int status = program.WaitForExit(60);
+    const std::string output = session_->ProgramOutput();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ": " << output;
+
+    // Each monitor from a picture of its own, the primary's at the primary's size.
+    const std::string primaryPicture = PictureOf(output, "primary monitor");
+    const std::string otherPicture = PictureOf(output, "monitor ");
+    EXPECT_FALSE(primaryPicture.empty()) << output;
+    EXPECT_NE(primaryPicture, otherPicture) << output;
+    TBitmap primary;
+    primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
+    ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(PrimaryWidth, 600));
+
+    // The layout's picture: the primary's wallpaper on its part, and the screen showing the whole of it.
+    const std::filesystem::path copy = MonitorCopy(folder_.Path(), "all-monitors");
+    ASSERT_FALSE(copy.empty()) << "the picture of the whole layout: " << output;
+    const std::unique_ptr<TBitmap> layout = BitmapOfPng(copy);
+    ASSERT_EQ(std::pair(layout->Width(), layout->Height()), std::pair(PrimaryWidth + 480, 600));
+    TBitmap primaryPart;
+    primaryPart.SetSize(PrimaryWidth, 600);
+    primaryPart.Canvas()->Draw(0, 0, layout.get());
+    EXPECT_TRUE(SamePixels(primary, primaryPart)) << "the primary's part of the layout's picture";
+    for (const ScreenRegion& part : {ScreenRegion{40, 140, PrimaryWidth - 40, 560},
+                                     ScreenRegion{PrimaryWidth + 20, 20, PrimaryWidth + 460, 250}}) {
+        double difference = 255;
+        EXPECT_TRUE(
+            WaitFor([&] { return (difference = MeanDifference(session_->Shoot(), *layout, part)) <= Tolerance; }, 60))
+            << "the screen differs from the layout's picture by " << difference << " on average in each channel, at "
+            << part.Left << "," << part.Top;
     }
 }
 

@@ -47,7 +47,7 @@ std::vector<std::string> OverviewProperty(const std::string& method)
 
 }  // namespace
 
-GnomeSession::GnomeSession(const std::string& home, int width, int height) : home_(home)
+GnomeSession::GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors) : home_(home)
 {
     fs::create_directory(folder_.PathOf("run"));
     fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
@@ -82,7 +82,7 @@ GnomeSession::GnomeSession(const std::string& home, int width, int height) : hom
         problem_ = "the stand-in for logind did not answer: " + FileText(logindLog);
         return;
     }
-    StartShell(width, height);
+    StartShell(monitors);
 }
 
 GnomeSession::~GnomeSession()
@@ -91,12 +91,15 @@ GnomeSession::~GnomeSession()
     Stop(logind_);
 }
 
-void GnomeSession::StartShell(int width, int height)
+void GnomeSession::StartShell(const std::vector<std::pair<int, int>>& monitors)
 {
     const std::string log = folder_.PathOf("gnome-shell.log");
-    shell_ = StartWritingTo(InSession({"gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
-                                       std::to_string(width) + "x" + std::to_string(height)}),
-                            log);
+    std::vector<std::string> shell = {"gnome-shell", "--headless", "--wayland", "--no-x11"};
+    for (const auto& [width, height] : monitors) {
+        shell.push_back("--virtual-monitor");
+        shell.push_back(std::to_string(width) + "x" + std::to_string(height));
+    }
+    shell_ = StartWritingTo(InSession(shell), log);
     // The shell opens its overview once it has started up, and answers for it on the session bus.
     if (!WaitFor([&] { return OverviewIs(true); }, 120)) {
         problem_ = "gnome-shell did not come up: " + FileText(log);

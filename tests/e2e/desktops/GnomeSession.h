@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/PngFile.h"
@@ -10,14 +11,16 @@
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempFolder.h"
 
-// GNOME's shell for one test, as at a user's login on Wayland without X: headless, on one virtual monitor of
-// the size given, rendering in software. Its user is not root (where the test runs as root, the stand-in user
-// of tests/support/UnprivilegedUser), its home is the one given, and it has a runtime folder, a session bus
-// and a "system" bus of its own; on the latter a stand-in for logind answers, which the shell asks about the
-// session at its start. The session's programs and tools run as its user in a clean environment.
+// GNOME's shell for one test, as at a user's login on Wayland without X: headless, on virtual monitors of the
+// sizes given (the shell lays them out side by side, the first on the left), rendering in software. Its user is not
+// root (where the test runs as root, the stand-in user of tests/support/UnprivilegedUser), its home is the one given,
+// and it has a runtime folder, a session bus and a "system" bus of its own; on the latter a stand-in for logind
+// answers, which the shell asks about the session at its start. The session's programs and tools run as its user in a
+// clean environment.
 class GnomeSession {
 public:
-    GnomeSession(const std::string& home, int width, int height);
+    // One virtual monitor of each size, in order.
+    GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors);
     ~GnomeSession();
     GnomeSession(const GnomeSession&) = delete;
     GnomeSession& operator=(const GnomeSession&) = delete;
@@ -42,7 +45,7 @@ private:
     std::vector<std::string> InSession(const std::vector<std::string>& command) const;
     // Whether the shell's overview is open (or closed, as asked) by its own word over the session bus.
     bool OverviewIs(bool active) const;
-    void StartShell(int width, int height);
+    void StartShell(const std::vector<std::pair<int, int>>& monitors);
 
     TempFolder folder_;  // run/, the logs, screenshots
     std::string home_;
