@@ -180,7 +180,7 @@ std::vector<AnsiString> PickRound::Pick(const std::vector<AnsiString>& pictures,
     const NameSet lastChange = SetOf(lastChange_);
     std::vector<std::size_t> order(monitors.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_partition(order, [&](std::size_t monitor) { return bool(monitors[monitor]); });
+    std::stable_partition(order.begin(), order.end(), [&](std::size_t monitor) { return bool(monitors[monitor]); });
     std::vector<AnsiString> picked(monitors.size());
     NameSet pickedNow;
     for (const std::size_t monitor : order) {
