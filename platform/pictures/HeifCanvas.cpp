@@ -314,6 +314,7 @@ void CheckHeifCanvases(std::span<const std::uint8_t> file, const AnsiString& fil
                                    "picture",
                                    fileName.c_str(), item.Type == "grid" ? "grid" : "overlay", item.CanvasWidth,
                                    item.CanvasHeight, item.ExtentsWidth, item.ExtentsHeight));
-        CheckGridTiles(item, fileName);
+        if (item.Type == "grid")
+            CheckGridTiles(item, fileName);
     }
 }

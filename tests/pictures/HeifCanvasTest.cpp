@@ -299,6 +299,12 @@ TEST_P(GridTiles, MustCoverTheirCanvasAndNoMore)
 
 INSTANTIATE_TEST_SUITE_P(Grids, GridTiles, testing::ValuesIn(TilesCases), CaseName());
 
+// An overlay has no tiles to check.
+TEST(OverlayOfItsPictureSize, IsLetThrough)
+{
+    EXPECT_NO_THROW(CheckHeifCanvases(HeifFile({.Type = "iovl", .Data = OverlayData(16, 12)}), "overlay.heic"));
+}
+
 // The meta box comes last, so that every cut of the file cuts it, and with it every box it holds.
 TEST(ComposedItemsOfACutFile, AreNone)
 {
