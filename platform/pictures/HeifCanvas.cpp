@@ -136,10 +136,13 @@ std::map<std::uint32_t, std::vector<std::uint8_t>> ItemData(Bytes iloc, Bytes fi
     const FullBox box = ReadFullBox(reader);
     const std::uint64_t sizes = reader.Number(1);
     const std::uint64_t moreSizes = reader.Number(1);
-    const std::size_t offsetSize = sizes >> 4;
-    const std::size_t lengthSize = sizes & 15;
-    const std::size_t baseOffsetSize = moreSizes >> 4;
-    const std::size_t indexSize = box.Version == 0 ? 0 : moreSizes & 15;
+    // libheif reads a field of 4 or 8 bytes, and of any other size nothing (a value of 0); an extent's index
+    // only from version 2 of the box.
+    const auto read = [](std::uint64_t size) { return size == 4 || size == 8 ? static_cast<std::size_t>(size) : 0; };
+    const std::size_t offsetSize = read(sizes >> 4);
+    const std::size_t lengthSize = read(sizes & 15);
+    const std::size_t baseOffsetSize = read(moreSizes >> 4);
+    const std::size_t indexSize = box.Version < 2 ? 0 : read(moreSizes & 15);
     const std::size_t idSize = box.Version < 2 ? 2 : 4;
     std::map<std::uint32_t, std::vector<std::uint8_t>> data;
     for (std::uint64_t count = reader.Number(idSize); count > 0 && !reader.Failed(); --count) {

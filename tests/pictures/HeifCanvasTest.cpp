@@ -103,6 +103,9 @@ Bytes InfoEntry(int version, std::uint32_t item, std::string_view type)
     return FullBox("infe", version, 0, id + BigEndian(0, 2) + Text(type) + Bytes{0});
 }
 
+// The bytes libheif reads for a field of the item locations of that size: 4 or 8, and nothing for any other.
+int Read(int size) { return size == 4 || size == 8 ? size : 0; }
+
 // The item locations: item 1 at the file's start, item 2's data in pieces from `start` of its source.
 Bytes Locations(const Layout& layout, std::uint64_t start)
 {
@@ -111,24 +114,26 @@ Bytes Locations(const Layout& layout, std::uint64_t start)
         Bytes bytes = BigEndian(item, idSize);
         if (layout.IlocVersion > 0)
             bytes = bytes + BigEndian(static_cast<std::uint64_t>(method), 2);
-        bytes = bytes + BigEndian(item == 2 ? layout.DataReference : 0, 2) + BigEndian(base, layout.BaseOffsetSize) +
-                BigEndian(extents.size(), 2);
+        bytes = bytes + BigEndian(item == 2 ? layout.DataReference : 0, 2) +
+                BigEndian(base, Read(layout.BaseOffsetSize)) + BigEndian(extents.size(), 2);
         for (const Bytes& extent : extents)
-            bytes = bytes + BigEndian(0, layout.IlocVersion > 0 ? layout.IndexSize : 0) + extent;
+            bytes = bytes + BigEndian(0, layout.IlocVersion > 1 ? Read(layout.IndexSize) : 0) + extent;
         return bytes;
     };
-    const std::uint64_t base = layout.BaseOffsetSize > 0 ? start : 0;
+    const std::uint64_t base = Read(layout.BaseOffsetSize) > 0 ? start : 0;
     std::vector<Bytes> pieces;
     if (layout.LostExtentFirst)
-        pieces.push_back(BigEndian(start - base, layout.OffsetSize) + BigEndian(1000000, layout.LengthSize));
+        pieces.push_back(BigEndian(start - base, Read(layout.OffsetSize)) +
+                         BigEndian(1000000, Read(layout.LengthSize)));
     const std::size_t piece = layout.Data.size() / static_cast<std::size_t>(layout.Extents);
     for (int index = 0; index < layout.Extents; ++index) {
         const std::size_t from = piece * static_cast<std::size_t>(index);
         const std::size_t length = index + 1 == layout.Extents ? layout.Data.size() - from : piece;
-        pieces.push_back(BigEndian(start - base + from, layout.OffsetSize) +
-                         BigEndian(length + (index + 1 == layout.Extents ? layout.ExtraLength : 0), layout.LengthSize));
+        pieces.push_back(
+            BigEndian(start - base + from, Read(layout.OffsetSize)) +
+            BigEndian(length + (index + 1 == layout.Extents ? layout.ExtraLength : 0), Read(layout.LengthSize)));
     }
-    const Bytes tile = entry(1, 0, 0, {BigEndian(0, layout.OffsetSize) + BigEndian(8, layout.LengthSize)});
+    const Bytes tile = entry(1, 0, 0, {BigEndian(0, Read(layout.OffsetSize)) + BigEndian(8, Read(layout.LengthSize))});
     return FullBox("iloc", layout.IlocVersion, 0,
                    BigEndian(static_cast<std::uint64_t>(layout.OffsetSize << 4 | layout.LengthSize), 1) +
                        BigEndian(static_cast<std::uint64_t>(layout.BaseOffsetSize << 4 | layout.IndexSize), 1) +
@@ -208,6 +213,9 @@ const CanvasCase CanvasCases[] = {
      {{"iovl", 640, 480, 16, 12}}},
     {"OverlayWithLongSides", {.Type = "iovl", .Data = OverlayData(100000, 2, true)}, {{"iovl", 100000, 2, 16, 12}}},
     {"DataInThreeExtents", {.Extents = 3}, {WideGrid}},
+    // libheif reads no index before version 2, and fields of sizes other than 4 and 8 as 0.
+    {"IndexSizeOfVersion1", {.IndexSize = 4}, {WideGrid}},
+    {"FieldsOfOtherSizes", {.OffsetSize = 2, .BaseOffsetSize = 1, .IndexSize = 2}, {WideGrid}},
     // libheif drops an extent of the item data box that reaches past it, and goes on with the next.
     {"ItemDataAfterALostExtent", {.LostExtentFirst = true}, {WideGrid}},
     // Neither libheif nor the standard reads the data from another file: libheif reads it from this one.
