@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -37,6 +38,7 @@ public:
     }
 
     Bytes Rest() { return Take(bytes_.size() - at_); }
+    bool AtEnd() const { return at_ == bytes_.size(); }
     bool Failed() const { return failed_; }
 
 private:
@@ -48,6 +50,7 @@ private:
 struct Box {
     std::string_view Type;
     Bytes Contents;
+    std::uint64_t Size;  // with its header
 };
 
 // The boxes that fill `bytes`, up to the first that does not fit. A box is its size (32 bits; 1 when 64 bits
@@ -68,18 +71,24 @@ std::vector<Box> BoxesIn(Bytes bytes)
         }
         if (reader.Failed() || size < header || size > left)
             break;
-        boxes.push_back({{reinterpret_cast<const char*>(type.data()), 4}, reader.Take(size - header)});
+        boxes.push_back({{reinterpret_cast<const char*>(type.data()), 4}, reader.Take(size - header), size});
         left -= size;
     }
     return boxes;
 }
 
-Bytes ChildContents(Bytes boxes, std::string_view type)
+std::optional<Box> Child(Bytes boxes, std::string_view type)
 {
     for (const Box& box : BoxesIn(boxes))
         if (box.Type == type)
-            return box.Contents;
-    return {};
+            return box;
+    return std::nullopt;
+}
+
+Bytes ChildContents(Bytes boxes, std::string_view type)
+{
+    const std::optional<Box> box = Child(boxes, type);
+    return box ? box->Contents : Bytes{};
 }
 
 // A full box's contents open with its version (8 bits) and flags (24 bits).
@@ -117,42 +126,44 @@ std::map<std::uint32_t, std::string> ItemTypes(Bytes iinf)
     return types;
 }
 
-// The first bytes of each item's data, its extents joined in order: in the file (construction method 0) or
-// in the item data box (1). Data in other files, built another way or past its source is none (empty).
+// The first bytes of each item's data, its extents joined in order, as libheif joins them. From the file
+// (construction method 0) an extent past the file's end spoils the item (libheif fails to read it); from the item
+// data box (1) libheif drops such an extent without a word and goes on with the next. Neither reads the data
+// reference: data said to be in another file is read from this one. An item built another way is none (empty).
 std::map<std::uint32_t, std::vector<std::uint8_t>> ItemData(Bytes iloc, Bytes file, Bytes idat, std::size_t enough)
 {
     FieldReader reader(iloc);
     const FullBox box = ReadFullBox(reader);
     const std::uint64_t sizes = reader.Number(1);
     const std::uint64_t moreSizes = reader.Number(1);
-    const std::size_t offsetSize = sizes >> 4;
-    const std::size_t lengthSize = sizes & 15;
-    const std::size_t baseOffsetSize = moreSizes >> 4;
-    const std::size_t indexSize = box.Version == 0 ? 0 : moreSizes & 15;
+    // libheif reads a field of 4 or 8 bytes, and of any other size nothing (a value of 0); an extent's index
+    // only from version 2 of the box.
+    const auto read = [](std::uint64_t size) { return size == 4 || size == 8 ? static_cast<std::size_t>(size) : 0; };
+    const std::size_t offsetSize = read(sizes >> 4);
+    const std::size_t lengthSize = read(sizes & 15);
+    const std::size_t baseOffsetSize = read(moreSizes >> 4);
+    const std::size_t indexSize = box.Version < 2 ? 0 : read(moreSizes & 15);
     const std::size_t idSize = box.Version < 2 ? 2 : 4;
     std::map<std::uint32_t, std::vector<std::uint8_t>> data;
     for (std::uint64_t count = reader.Number(idSize); count > 0 && !reader.Failed(); --count) {
         const auto item = static_cast<std::uint32_t>(reader.Number(idSize));
         const std::uint64_t method = box.Version == 0 ? 0 : reader.Number(2) & 15;
-        const std::uint64_t dataReference = reader.Number(2);
+        reader.Number(2);  // the data reference
         const std::uint64_t baseOffset = reader.Number(baseOffsetSize);
         const Bytes source = method == 0 ? file : idat;
         std::vector<std::uint8_t> joined;
-        bool usable = dataReference == 0 && method <= 1;
+        bool usable = method <= 1;
         for (std::uint64_t extents = reader.Number(2); extents > 0 && !reader.Failed(); --extents) {
             reader.Number(indexSize);
-            const std::uint64_t offset = baseOffset + reader.Number(offsetSize);
+            const std::uint64_t offset = reader.Number(offsetSize);
+            const std::uint64_t start = baseOffset + offset;  // wraps, as libheif's sum does
             const std::uint64_t length = reader.Number(lengthSize);
-            if (offset < baseOffset || offset > source.size()) {
-                usable = false;
+            if ((method == 0 && start < offset) || start > source.size() || length > source.size() - start) {
+                usable = usable && method == 1;
                 continue;
             }
-            // A length of 0 runs to the end of the source.
-            const std::uint64_t available = source.size() - offset;
-            const std::uint64_t taken = std::min(
-                {length == 0 ? available : length, available, std::uint64_t{enough - std::min(enough, joined.size())}});
-            usable = usable && length <= available;
-            const Bytes extent = source.subspan(offset, taken);
+            const Bytes extent =
+                source.subspan(start, std::min(length, std::uint64_t{enough - std::min(enough, joined.size())}));
             joined.insert(joined.end(), extent.begin(), extent.end());
         }
         if (!reader.Failed())
@@ -186,19 +197,75 @@ std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> ItemExtents(Byt
     return extents;
 }
 
+// The pictures each item is derived from, the first "dimg" reference of each, as libheif reads the references:
+// one after another through the whole box, each a box header whose size it does not heed, the item, a count
+// and that many items, stopping early where the box ends.
+std::map<std::uint32_t, std::vector<std::uint32_t>> DerivedFrom(Bytes iref)
+{
+    FieldReader reader(iref);
+    const std::size_t idSize = ReadFullBox(reader).Version == 0 ? 2 : 4;
+    std::map<std::uint32_t, std::vector<std::uint32_t>> references;
+    while (!reader.AtEnd() && !reader.Failed()) {
+        const std::uint64_t size = reader.Number(4);
+        const Bytes type = reader.Take(4);
+        reader.Number(size == 1 ? 8 : 0);
+        const bool dimg = std::ranges::equal(type, std::string_view("dimg"));
+        reader.Take(std::ranges::equal(type, std::string_view("uuid")) ? 16 : 0);
+        const auto from = static_cast<std::uint32_t>(reader.Number(idSize));
+        std::vector<std::uint32_t> to;
+        for (std::uint64_t count = reader.Number(2); count > 0 && !reader.Failed(); --count) {
+            to.push_back(static_cast<std::uint32_t>(reader.Number(idSize)));
+            if (reader.AtEnd())
+                break;
+        }
+        if (dimg && !reader.Failed())
+            references.emplace(from, std::move(to));
+    }
+    return references;
+}
+
 // The canvas a grid's data (its version, its flags, its rows and columns less one) or an overlay's (its
 // version, its flags, then four 16-bit fill values) claims, its sides 32 bits wide where the flags' lowest bit
-// is set and 16 otherwise; false when the data is too short.
+// is set and 16 otherwise, and a grid's rows and columns; false when the data is too short.
 bool ReadCanvas(const std::vector<std::uint8_t>& data, HeifComposedItem& item)
 {
     FieldReader reader(data);
     reader.Number(1);
     const std::uint64_t flags = reader.Number(1);
-    reader.Take(item.Type == "grid" ? 2 : 8);
+    if (item.Type == "grid") {
+        item.Rows = static_cast<std::uint32_t>(reader.Number(1) + 1);
+        item.Columns = static_cast<std::uint32_t>(reader.Number(1) + 1);
+    } else {
+        reader.Take(8);
+    }
     const std::size_t side = flags & 1 ? 4 : 2;
     item.CanvasWidth = static_cast<std::uint32_t>(reader.Number(side));
     item.CanvasHeight = static_cast<std::uint32_t>(reader.Number(side));
     return !reader.Failed();
+}
+
+// Whether `count` tiles of `tile` pixels reach across `side`, and one fewer would not.
+bool Covers(std::uint64_t count, std::uint64_t tile, std::uint64_t side)
+{
+    return (count - 1) * tile < side && side <= count * tile;
+}
+
+void CheckGridTiles(const HeifComposedItem& grid, const AnsiString& fileName)
+{
+    // libheif refuses by itself a grid that names another number of tiles than its rows and columns hold.
+    const auto sized = [](const std::pair<std::uint32_t, std::uint32_t>& tile) {
+        return tile.first > 0 && tile.second > 0;
+    };
+    if (grid.Tiles.size() != std::size_t{grid.Rows} * grid.Columns || !std::ranges::all_of(grid.Tiles, sized))
+        return;
+    const auto [width, height] = grid.Tiles.front();
+    if (std::ranges::count(grid.Tiles, grid.Tiles.front()) != std::ssize(grid.Tiles))
+        throw Exception(Format("HEIF file %s has a grid whose tiles are not all of one size", fileName.c_str()));
+    if (!Covers(grid.Columns, width, grid.CanvasWidth) || !Covers(grid.Rows, height, grid.CanvasHeight))
+        throw Exception(Format("HEIF file %s has a grid of %u x %u tiles of %u x %u pixels, which does not fit its "
+                               "canvas of %u x %u pixels",
+                               fileName.c_str(), grid.Columns, grid.Rows, width, height, grid.CanvasWidth,
+                               grid.CanvasHeight));
 }
 
 }  // namespace
@@ -208,15 +275,20 @@ std::vector<HeifComposedItem> HeifComposedItems(std::span<const std::uint8_t> fi
     FieldReader metaReader(ChildContents(file, "meta"));
     ReadFullBox(metaReader);
     const Bytes meta = metaReader.Rest();
-    // libheif reads an extent of the item data box as far as the box's size counted from its contents, that is
-    // past their end into the boxes after it: what it reads there is read here too.
-    const Bytes idat = ChildContents(meta, "idat");
-    const Bytes fromIdat = idat.empty() ? idat : file.subspan(static_cast<std::size_t>(idat.data() - file.data()));
+    // libheif reads an extent of the item data box as far as the box's whole size counted from its contents, that
+    // is past their end into the box after it: what it reads there is read here too.
+    const std::optional<Box> idat = Child(meta, "idat");
+    Bytes fromIdat;
+    if (idat) {
+        const Bytes rest = file.subspan(static_cast<std::size_t>(idat->Contents.data() - file.data()));
+        fromIdat = rest.first(static_cast<std::size_t>(std::min<std::uint64_t>(idat->Size, rest.size())));
+    }
     // No canvas's data reaches past a grid's 12 bytes or an overlay's 18.
     const std::map<std::uint32_t, std::vector<std::uint8_t>> data =
         ItemData(ChildContents(meta, "iloc"), file, fromIdat, 18);
     const std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> extents =
         ItemExtents(ChildContents(meta, "iprp"));
+    const std::map<std::uint32_t, std::vector<std::uint32_t>> derived = DerivedFrom(ChildContents(meta, "iref"));
     std::vector<HeifComposedItem> items;
     for (const auto& [id, type] : ItemTypes(ChildContents(meta, "iinf"))) {
         HeifComposedItem item{.Type = type};
@@ -225,6 +297,10 @@ std::vector<HeifComposedItem> HeifComposedItems(std::span<const std::uint8_t> fi
             continue;
         if (const auto size = extents.find(id); size != extents.end())
             std::tie(item.ExtentsWidth, item.ExtentsHeight) = size->second;
+        if (const auto tiles = derived.find(id); type == "grid" && tiles != derived.end())
+            for (const std::uint32_t tile : tiles->second)
+                item.Tiles.push_back(extents.contains(tile) ? extents.at(tile)
+                                                            : std::pair<std::uint32_t, std::uint32_t>{});
         items.push_back(item);
     }
     return items;
@@ -241,5 +317,7 @@ void CheckHeifCanvases(std::span<const std::uint8_t> file, const AnsiString& fil
                                    "picture",
                                    fileName.c_str(), item.Type == "grid" ? "grid" : "overlay", item.CanvasWidth,
                                    item.CanvasHeight, item.ExtentsWidth, item.ExtentsHeight));
+        if (item.Type == "grid")
+            CheckGridTiles(item, fileName);
     }
 }

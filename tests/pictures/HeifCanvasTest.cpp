@@ -51,12 +51,14 @@ Bytes FullBox(std::string_view type, int version, std::uint32_t flags, const Byt
     return Box(type, BigEndian(static_cast<std::uint64_t>(version), 1) + BigEndian(flags, 3) + contents);
 }
 
-// A grid's data: version 0, its flags, one row and two columns, then its canvas.
-Bytes GridData(std::uint32_t width, std::uint32_t height, bool longSides = false)
+// A grid's data: version 0, its flags, its rows and columns less one, then its canvas.
+Bytes GridData(std::uint32_t width, std::uint32_t height, bool longSides = false, std::uint8_t rows = 1,
+               std::uint8_t columns = 2)
 {
     const int side = longSides ? 4 : 2;
-    return Bytes{0, longSides ? std::uint8_t{1} : std::uint8_t{0}, 0, 1} + BigEndian(width, side) +
-           BigEndian(height, side);
+    return Bytes{0, longSides ? std::uint8_t{1} : std::uint8_t{0}, static_cast<std::uint8_t>(rows - 1),
+                 static_cast<std::uint8_t>(columns - 1)} +
+           BigEndian(width, side) + BigEndian(height, side);
 }
 
 // An overlay's data: version 0, its flags, four fill values, then its canvas and one picture's place.
@@ -68,7 +70,7 @@ Bytes OverlayData(std::uint32_t width, std::uint32_t height, bool longSides = fa
 }
 
 // How the file stores item 2, the composed one, beside item 1, a coded tile of 64 x 64 pixels whose data is the
-// file type box.
+// file type box, and the items item 2 is derived from.
 struct Layout {
     std::string Type = "grid";
     Bytes Data = GridData(11270, 8460);
@@ -79,12 +81,18 @@ struct Layout {
     int LengthSize = 4;
     int BaseOffsetSize = 0;
     int IndexSize = 0;
-    int Extents = 1;  // the data cut in this many pieces, one after the other
+    int Extents = 1;               // the data cut in this many pieces, one after the other
+    bool LostExtentFirst = false;  // before them an extent that reaches past its source
     std::uint64_t DataReference = 0;
     std::uint64_t ExtraLength = 0;  // claimed by the last extent beyond the data
     std::uint32_t IpmaFlags = 0;
-    bool WithExtents = true;    // an image spatial extents property of 16 x 12
-    bool ExtentsTwice = false;  // then item 1's too
+    bool WithExtents = true;  // an image spatial extents property
+    std::uint32_t ExtentsWidth = 16;
+    std::uint32_t ExtentsHeight = 12;
+    bool ExtentsTwice = false;              // then item 1's too
+    std::vector<std::uint32_t> Tiles = {};  // a reference of item 2 to these items, when there are any
+    int IrefVersion = 0;
+    std::uint32_t ReferenceSize = 0;  // what the reference's box header claims, when not its own size
 };
 
 Bytes InfoEntry(int version, std::uint32_t item, std::string_view type)
@@ -95,6 +103,9 @@ Bytes InfoEntry(int version, std::uint32_t item, std::string_view type)
     return FullBox("infe", version, 0, id + BigEndian(0, 2) + Text(type) + Bytes{0});
 }
 
+// The bytes libheif reads for a field of the item locations of that size: 4 or 8, and nothing for any other.
+int Read(int size) { return size == 4 || size == 8 ? size : 0; }
+
 // The item locations: item 1 at the file's start, item 2's data in pieces from `start` of its source.
 Bytes Locations(const Layout& layout, std::uint64_t start)
 {
@@ -103,29 +114,33 @@ Bytes Locations(const Layout& layout, std::uint64_t start)
         Bytes bytes = BigEndian(item, idSize);
         if (layout.IlocVersion > 0)
             bytes = bytes + BigEndian(static_cast<std::uint64_t>(method), 2);
-        bytes = bytes + BigEndian(item == 2 ? layout.DataReference : 0, 2) + BigEndian(base, layout.BaseOffsetSize) +
-                BigEndian(extents.size(), 2);
+        bytes = bytes + BigEndian(item == 2 ? layout.DataReference : 0, 2) +
+                BigEndian(base, Read(layout.BaseOffsetSize)) + BigEndian(extents.size(), 2);
         for (const Bytes& extent : extents)
-            bytes = bytes + BigEndian(0, layout.IlocVersion > 0 ? layout.IndexSize : 0) + extent;
+            bytes = bytes + BigEndian(0, layout.IlocVersion > 1 ? Read(layout.IndexSize) : 0) + extent;
         return bytes;
     };
-    const std::uint64_t base = layout.BaseOffsetSize > 0 ? start : 0;
+    const std::uint64_t base = Read(layout.BaseOffsetSize) > 0 ? start : 0;
     std::vector<Bytes> pieces;
+    if (layout.LostExtentFirst)
+        pieces.push_back(BigEndian(start - base, Read(layout.OffsetSize)) +
+                         BigEndian(1000000, Read(layout.LengthSize)));
     const std::size_t piece = layout.Data.size() / static_cast<std::size_t>(layout.Extents);
     for (int index = 0; index < layout.Extents; ++index) {
         const std::size_t from = piece * static_cast<std::size_t>(index);
         const std::size_t length = index + 1 == layout.Extents ? layout.Data.size() - from : piece;
-        pieces.push_back(BigEndian(start - base + from, layout.OffsetSize) +
-                         BigEndian(length + (index + 1 == layout.Extents ? layout.ExtraLength : 0), layout.LengthSize));
+        pieces.push_back(
+            BigEndian(start - base + from, Read(layout.OffsetSize)) +
+            BigEndian(length + (index + 1 == layout.Extents ? layout.ExtraLength : 0), Read(layout.LengthSize)));
     }
-    const Bytes tile = entry(1, 0, 0, {BigEndian(0, layout.OffsetSize) + BigEndian(8, layout.LengthSize)});
+    const Bytes tile = entry(1, 0, 0, {BigEndian(0, Read(layout.OffsetSize)) + BigEndian(8, Read(layout.LengthSize))});
     return FullBox("iloc", layout.IlocVersion, 0,
                    BigEndian(static_cast<std::uint64_t>(layout.OffsetSize << 4 | layout.LengthSize), 1) +
                        BigEndian(static_cast<std::uint64_t>(layout.BaseOffsetSize << 4 | layout.IndexSize), 1) +
                        BigEndian(2, idSize) + tile + entry(2, layout.Method, base, pieces));
 }
 
-// Item 1's extents 64 x 64, item 2's 16 x 12.
+// Item 1's extents 64 x 64, item 2's those of the layout.
 Bytes Properties(const Layout& layout)
 {
     const auto extents = [](std::uint32_t width, std::uint32_t height) {
@@ -137,8 +152,25 @@ Bytes Properties(const Layout& layout)
                                (layout.ExtentsTwice  ? BigEndian(2, 1) + BigEndian(2, index) + BigEndian(1, index)
                                 : layout.WithExtents ? BigEndian(1, 1) + BigEndian(2, index)
                                                      : BigEndian(0, 1));
-    return Box("iprp", Box("ipco", extents(64, 64) + extents(16, 12)) +
+    return Box("iprp", Box("ipco", extents(64, 64) + extents(layout.ExtentsWidth, layout.ExtentsHeight)) +
                            FullBox("ipma", 0, layout.IpmaFlags, BigEndian(2, 4) + associations));
+}
+
+// The references of item 2 to its tiles; none without tiles.
+Bytes References(const Layout& layout)
+{
+    if (layout.Tiles.empty())
+        return {};
+    const int idSize = layout.IrefVersion == 0 ? 2 : 4;
+    Bytes reference = BigEndian(2, idSize) + BigEndian(layout.Tiles.size(), 2);
+    for (const std::uint32_t tile : layout.Tiles)
+        reference = reference + BigEndian(tile, idSize);
+    reference = Box("dimg", reference);
+    if (layout.ReferenceSize != 0) {
+        const Bytes size = BigEndian(layout.ReferenceSize, 4);
+        std::copy(size.begin(), size.end(), reference.begin());
+    }
+    return FullBox("iref", layout.IrefVersion, 0, reference);
 }
 
 // A file type box; item 2's data in a media data box when it is in the file; then the meta box, last, its item
@@ -155,7 +187,7 @@ Bytes HeifFile(const Layout& layout)
     return fileType + mediaData +
            FullBox("meta", 0, 0,
                    Box("idat", inFile ? Bytes{} : layout.Data) + Box("free", Bytes(8, 0)) + info + locations +
-                       Properties(layout));
+                       Properties(layout) + References(layout));
 }
 
 struct CanvasCase {
@@ -166,11 +198,12 @@ struct CanvasCase {
     friend void PrintTo(const CanvasCase& c, std::ostream* out) { *out << c.Name; }
 };
 
-const HeifComposedItem WideGrid = {"grid", 11270, 8460, 16, 12};
+const HeifComposedItem WideGrid = {"grid", 11270, 8460, 16, 12, 1, 2};
+const HeifComposedItem TiledGrid = {"grid", 11270, 8460, 16, 12, 1, 2, {{64, 64}, {0, 0}}};
 
 const CanvasCase CanvasCases[] = {
     {"GridInItemData", {}, {WideGrid}},
-    {"GridWithLongSides", {.Data = GridData(70000, 3, true)}, {{"grid", 70000, 3, 16, 12}}},
+    {"GridWithLongSides", {.Data = GridData(70000, 3, true)}, {{"grid", 70000, 3, 16, 12, 1, 2}}},
     {"GridInFileFromBaseOffset",
      {.IlocVersion = 0, .Method = 0, .OffsetSize = 8, .LengthSize = 8, .BaseOffsetSize = 4},
      {WideGrid}},
@@ -180,9 +213,21 @@ const CanvasCase CanvasCases[] = {
      {{"iovl", 640, 480, 16, 12}}},
     {"OverlayWithLongSides", {.Type = "iovl", .Data = OverlayData(100000, 2, true)}, {{"iovl", 100000, 2, 16, 12}}},
     {"DataInThreeExtents", {.Extents = 3}, {WideGrid}},
-    {"LengthOfZeroToTheEnd", {.Method = 0, .LengthSize = 0}, {WideGrid}},
+    // libheif reads no index before version 2, and fields of sizes other than 4 and 8 as 0.
+    {"IndexSizeOfVersion1", {.IndexSize = 4}, {WideGrid}},
+    {"FieldsOfOtherSizes", {.OffsetSize = 2, .BaseOffsetSize = 1, .IndexSize = 2}, {WideGrid}},
+    // libheif drops an extent of the item data box that reaches past it, and goes on with the next.
+    {"ItemDataAfterALostExtent", {.LostExtentFirst = true}, {WideGrid}},
+    // Neither libheif nor the standard reads the data from another file: libheif reads it from this one.
+    {"DataSaidToBeInAnotherFile", {.DataReference = 1}, {WideGrid}},
+    {"DataInTheFileSaidToBeInAnother", {.Method = 0, .DataReference = 5}, {WideGrid}},
     {"LongPropertyIndices", {.IpmaFlags = 1}, {WideGrid}},
-    {"WithoutExtents", {.WithExtents = false}, {{"grid", 11270, 8460, 0, 0}}},
+    {"WithoutExtents", {.WithExtents = false}, {{"grid", 11270, 8460, 0, 0, 1, 2}}},
+    // The tiles: item 1, and item 3 that has no extents.
+    {"GridOfTiles", {.Tiles = {1, 3}}, {TiledGrid}},
+    {"GridOfTilesOfLongIds", {.Tiles = {1, 3}, .IrefVersion = 1}, {TiledGrid}},
+    // libheif reads the references through the box whatever size each claims.
+    {"ReferenceOfAWrongSize", {.Tiles = {1, 3}, .ReferenceSize = 200}, {TiledGrid}},
     {"TheFirstOfTwoExtents", {.ExtentsTwice = true}, {WideGrid}},
     // Nothing to read, or nothing that holds together: no canvas.
     {"CodedPicture", {.Type = "hvc1"}, {}},
@@ -190,7 +235,9 @@ const CanvasCase CanvasCases[] = {
     {"GridDataTooShort", {.Data = Bytes(7, 0)}, {}},
     {"OverlayDataTooShort", {.Type = "iovl", .Data = Bytes(13, 0)}, {}},
     {"ExtentPastTheFile", {.Method = 0, .ExtraLength = 1000000}, {}},
-    {"DataInAnotherFile", {.DataReference = 1}, {}},
+    {"FileDataAfterALostExtent", {.Method = 0, .LostExtentFirst = true}, {}},
+    // libheif reads nothing for an extent of no length.
+    {"LengthOfZero", {.Method = 0, .LengthSize = 0}, {}},
     {"ConstructedAnotherWay", {.Method = 2}, {}},
 };
 
@@ -202,6 +249,69 @@ TEST_P(ComposedItems, GiveTheCanvasTheirDataClaims)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ComposedItems, testing::ValuesIn(CanvasCases), CaseName());
+
+// A grid is checked against the tiles it names, item 1 of 64 x 64 pixels (and item 2, the grid itself, where a
+// tile of another size is wanted), its canvas the size of its extents.
+struct TilesCase {
+    const char* Name;
+    std::uint8_t Rows;
+    std::uint8_t Columns;
+    std::uint32_t Width;
+    std::uint32_t Height;
+    std::vector<std::uint32_t> Tiles;
+    std::string Refusal;  // a part of the message; empty when the grid is let through
+
+    friend void PrintTo(const TilesCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+const TilesCase TilesCases[] = {
+    {"OneTileCutToItsCanvas", 1, 1, 16, 12, {1}, ""},
+    {"TilesCutOnTheRightAndAtTheBottom", 2, 3, 130, 65, {1, 1, 1, 1, 1, 1}, ""},
+    {"TilesFillingTheirCanvas", 2, 2, 128, 128, {1, 1, 1, 1}, ""},
+    {"ShortOfTheCanvas",
+     1,
+     1,
+     65280,
+     1031,
+     {1},
+     "has a grid of 1 x 1 tiles of 64 x 64 pixels, which does not fit its canvas of 65280 x 1031 pixels"},
+    {"ShortOfItsHeightOnly", 2, 2, 128, 129, {1, 1, 1, 1}, "has a grid of 2 x 2 tiles of 64 x 64 pixels"},
+    {"WithAColumnToSpare", 1, 2, 64, 12, {1, 1}, "has a grid of 2 x 1 tiles of 64 x 64 pixels"},
+    {"WithARowToSpare", 2, 1, 16, 64, {1, 1}, "has a grid of 1 x 2 tiles of 64 x 64 pixels"},
+    {"OfTilesOfTwoSizes", 1, 2, 80, 12, {1, 2}, "has a grid whose tiles are not all of one size"},
+    // libheif refuses these itself, before it builds the canvas.
+    {"NamingFewerTilesThanItHolds", 1, 2, 65280, 1031, {1}, ""},
+    {"OfATileWithoutExtents", 1, 1, 65280, 1031, {3}, ""},
+};
+
+class GridTiles : public testing::TestWithParam<TilesCase> {};
+
+TEST_P(GridTiles, MustCoverTheirCanvasAndNoMore)
+{
+    const TilesCase& c = GetParam();
+    const Bytes file = HeifFile({.Data = GridData(c.Width, c.Height, false, c.Rows, c.Columns),
+                                 .ExtentsWidth = c.Width,
+                                 .ExtentsHeight = c.Height,
+                                 .Tiles = c.Tiles});
+    std::string refusal;
+    try {
+        CheckHeifCanvases(file, "tiled.heic");
+    } catch (const Exception& error) {
+        refusal = error.Message;
+    }
+    if (c.Refusal.empty())
+        EXPECT_EQ(refusal, "");
+    else
+        EXPECT_NE(refusal.find("HEIF file tiled.heic " + c.Refusal), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridTiles, testing::ValuesIn(TilesCases), CaseName());
+
+// An overlay has no tiles to check.
+TEST(OverlayOfItsPictureSize, IsLetThrough)
+{
+    EXPECT_NO_THROW(CheckHeifCanvases(HeifFile({.Type = "iovl", .Data = OverlayData(16, 12)}), "overlay.heic"));
+}
 
 // The meta box comes last, so that every cut of the file cuts it, and with it every box it holds.
 TEST(ComposedItemsOfACutFile, AreNone)
@@ -222,7 +332,7 @@ TEST(ComposedItemsOfACutFile, AreNone)
 TEST(ComposedItemsInItemData, AreReadIntoTheNextBoxAsLibheifReadsThem)
 {
     const Bytes whole = HeifFile({.Data = Bytes(4, 0), .ExtraLength = 4});
-    EXPECT_EQ(HeifComposedItems(whole), (std::vector<HeifComposedItem>{{"grid", 0, 16, 16, 12}}));
+    EXPECT_EQ(HeifComposedItems(whole), (std::vector<HeifComposedItem>{{"grid", 0, 16, 16, 12, 1, 1}}));
 }
 
 // Whatever a box's size says, it is never read past the file's end.

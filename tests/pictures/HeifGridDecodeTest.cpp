@@ -1,6 +1,7 @@
-// A HEIC whose grid claims a canvas past the pixel limit, or a canvas other than its picture's size, is refused
-// with a message naming the sizes, before libheif builds that canvas; a sound grid and a plain coded picture are
-// painted as libheif's own tool decodes them, and a file cut anywhere fails with libheif's error.
+// A HEIC whose grid claims a canvas past the pixel limit, a canvas other than its picture's size, or one that its
+// tiles do not cover, is refused with a message naming the sizes, before libheif builds that canvas; a sound grid and a
+// plain coded picture are painted as libheif's own tool decodes them, and a file cut anywhere fails with libheif's
+// error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,11 +62,44 @@ std::vector<std::uint8_t> WithGridCanvas(std::vector<std::uint8_t> heic, std::ui
     return heic;
 }
 
+// The grid's item location (item 2, in the item data box, after the coded tile's) naming the data as in another
+// file: libheif reads it from this one all the same.
+std::vector<std::uint8_t> WithGridDataReference(std::vector<std::uint8_t> heic, std::uint8_t reference)
+{
+    const std::vector<std::uint8_t> entry = {'i', 'l', 'o', 'c', 1, 0, 0, 0, 0x44, 0x40, 0, 2};
+    const auto box = std::search(heic.begin(), heic.end(), entry.begin(), entry.end());
+    // The entry's item, its construction method and its data reference, after the count of entries.
+    const std::vector<std::uint8_t> grid = {0, 2, 0, 1, 0, 0};
+    const auto item =
+        std::search(box == heic.end() ? box : box + std::ssize(entry), heic.end(), grid.begin(), grid.end());
+    EXPECT_LT(item + 6, heic.end()) << "no item location of the grid";
+    if (item + 6 < heic.end())
+        item[5] = reference;
+    return heic;
+}
+
+// Its image spatial extents, of 16 x 12 pixels as made, then of the size given.
+std::vector<std::uint8_t> WithGridExtents(std::vector<std::uint8_t> heic, std::uint16_t width, std::uint16_t height)
+{
+    const std::vector<std::uint8_t> made = {'i', 's', 'p', 'e', 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 12};
+    const auto box = std::search(heic.begin(), heic.end(), made.begin(), made.end());
+    EXPECT_LT(box, heic.end()) << "no extents of 16 x 12";
+    if (box < heic.end())
+        std::copy_n(std::vector<std::uint8_t>{0, 0, static_cast<std::uint8_t>(width >> 8),
+                                              static_cast<std::uint8_t>(width), 0, 0,
+                                              static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height)}
+                        .begin(),
+                    8, box + 8);
+    return heic;
+}
+
 struct CanvasCase {
     const char* Name;
     std::uint16_t Width;
     std::uint16_t Height;
     std::string Message;
+    std::uint8_t DataReference = 0;
+    bool ExtentsToo = false;  // the grid's extents made the canvas's size
 
     friend void PrintTo(const CanvasCase& c, std::ostream* out) { *out << c.Name; }
 };
@@ -75,6 +109,10 @@ const CanvasCase CanvasCases[] = {
     {"WithinTheLimitButLarger", 11270, 8460, "has a grid whose canvas is 11270 x 8460 pixels, not the 16 x 12 of its"},
     {"Smaller", 8, 6, "has a grid whose canvas is 8 x 6 pixels, not the 16 x 12 of its picture"},
     {"OneSideOnly", 16, 13, "has a grid whose canvas is 16 x 13 pixels, not the 16 x 12 of its picture"},
+    {"InDataSaidToBeInAnotherFile", 8, 6, "has a grid whose canvas is 8 x 6 pixels, not the 16 x 12 of its picture", 5},
+    // The one tile, of 64 x 64 pixels, covers no more than that.
+    {"PastItsTile", 100, 12, "has a grid of 1 x 1 tiles of 64 x 64 pixels, which does not fit its canvas of 100 x 12",
+     0, true},
 };
 
 class GridCanvas : public testing::TestWithParam<CanvasCase> {};
@@ -82,8 +120,11 @@ class GridCanvas : public testing::TestWithParam<CanvasCase> {};
 TEST_P(GridCanvas, OtherThanThePictureIsRefused)
 {
     const TempFolder folder;
-    const std::vector<std::uint8_t> bytes =
-        WithGridCanvas(ReadFileBytes(Heic(folder, "sound", 16, 12)), GetParam().Width, GetParam().Height);
+    const CanvasCase& c = GetParam();
+    std::vector<std::uint8_t> bytes = WithGridDataReference(
+        WithGridCanvas(ReadFileBytes(Heic(folder, "sound", 16, 12)), c.Width, c.Height), c.DataReference);
+    if (c.ExtentsToo)
+        bytes = WithGridExtents(bytes, c.Width, c.Height);
     ASSERT_FALSE(HasFailure());
     const std::string file = folder.Write("claiming.heic", bytes);
     const PaintResult result = PaintHeic(file).Result;
