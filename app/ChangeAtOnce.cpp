@@ -1,9 +1,6 @@
 #include "app/ChangeAtOnce.h"
 
-#include <vector>
-
 #include "app/pulvane_c.h"
-#include "compose/Wallpaper.h"
 #include "platform/vcl/controls/Application.h"
 
 int ChangeAtOnce(Tglowna& window)
@@ -14,8 +11,7 @@ int ChangeAtOnce(Tglowna& window)
     // The change the countdown makes when it runs out, without its pause: no one is watching the bar reach its
     // end. The desktop's refusal, or that there is none, is in the log already.
     try {
-        const std::vector<Monitor> monitors = SessionMonitors();
-        return ApplyWallpaper(window.ComposeWallpaper(monitors, window.RandomPictures(monitors), false)) ? 0 : 1;
+        return window.ChangeAutomatically() ? 0 : 1;
     } catch (const Exception& error) {
         Application->ShowException(error);
         return 1;

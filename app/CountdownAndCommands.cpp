@@ -97,9 +97,14 @@ void Tglowna::zamykaczTimer(TObject*)
     Sleep(500);
     zamykacz->SetEnabled(false);
     PBpoz->SetVisible(false);
-    const std::vector<Monitor> monitors = SessionMonitors();
-    ChangeWallpaper(monitors, RandomPictures(monitors), false);
+    ChangeAutomatically();
     Close();
+}
+
+bool Tglowna::ChangeAutomatically()
+{
+    const std::vector<Monitor> monitors = SessionMonitors();
+    return ChangeWallpaper(monitors, RandomPictures(monitors), false);
 }
 
 void Tglowna::obrazkiDblClick(TObject*)
@@ -159,11 +164,13 @@ void Tglowna::WhileBusy(const std::function<void()>& action)
     SetBusy(false);
 }
 
-void Tglowna::ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+bool Tglowna::ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
                               bool keepOtherMonitors)
 {
     try {
-        WhileBusy([&] { ApplyWallpaper(ComposeWallpaper(monitors, pictures, keepOtherMonitors)); });
+        bool taken = false;
+        WhileBusy([&] { taken = ApplyWallpaper(ComposeWallpaper(monitors, pictures, keepOtherMonitors)); });
+        return taken;
     } catch (...) {
         // Without a screen no one sees the box: the run's status tells whoever started it that no wallpaper was
         // made.
@@ -221,4 +228,4 @@ AnsiString Tglowna::ComposeWallpaper(const std::vector<Monitor>& monitors, const
         {{pictures.begin() + 1, pictures.end()}, keepOtherMonitors});
 }
 
-void Tglowna::ApplyWallpaper(const AnsiString& fileName) { ::ApplyWallpaper(fileName); }
+bool Tglowna::ApplyWallpaper(const AnsiString& fileName) { return ::ApplyWallpaper(fileName); }

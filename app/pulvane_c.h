@@ -93,7 +93,11 @@ public:
                                 bool keepOtherMonitors);
     // The same on the session's monitors, from the picture file and the pictures beside it (PicturesBeside).
     AnsiString ComposeWallpaper(const AnsiString& pictureFile, bool keepOtherMonitors = false);
-    void ApplyWallpaper(const AnsiString& fileName);
+    // Makes the file the desktop's wallpaper; whether the desktop took it.
+    bool ApplyWallpaper(const AnsiString& fileName);
+    // The automatic change, as the countdown makes it when it runs out: the round's pictures on the session's
+    // monitors (RandomPictures); whether the desktop took the wallpaper.
+    bool ChangeAutomatically();
 
     // The settings store; a failure shows its message box and the program goes on.
     void WriteSetting(const AnsiString& name, std::int32_t value);
@@ -105,8 +109,9 @@ public:
 
 private:
     // Makes the pictures the monitors' wallpapers (ComposeWallpaper) with the busy cursor showing and the grid
-    // disabled, and restores both afterwards, also when the change fails (the error then goes on to be shown).
-    void ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
+    // disabled, and restores both afterwards, also when the change fails (the error then goes on to be shown);
+    // whether the desktop took the wallpaper.
+    bool ChangeWallpaper(const std::vector<Monitor>& monitors, const std::vector<AnsiString>& pictures,
                          bool keepOtherMonitors);
     // Runs the action with the busy cursor showing and the grid disabled, and restores both afterwards, also
     // when the action fails.
