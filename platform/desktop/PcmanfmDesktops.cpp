@@ -2,11 +2,10 @@
 #include "platform/desktop/DesktopSetters.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "platform/base/FileContents.h"
 #include "platform/base/FileReplace.h"
 #include "platform/base/UserFolders.h"
 #include "platform/desktop/PcmanfmDesktopConfig.h"
@@ -28,13 +27,6 @@ std::vector<fs::path> PcmanfmProfiles()
     if (profiles.empty())
         profiles.push_back(settings / "default");
     return profiles;
-}
-
-std::string TextOf(const fs::path& file)
-{
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
 }
 
 // The monitor's place in GTK's list of monitors, which is RandR's, the primary first, as the session has them;
@@ -75,7 +67,8 @@ SetterOutcome SetLxdeWallpapers(const std::string& picture, const std::vector<Mo
                 if (const std::optional<std::size_t> place = PlaceOf(other.On, monitors); place && *place > 0) {
                     const fs::path settings = profile / ("desktop-items-" + std::to_string(*place) + ".conf");
                     fs::create_directories(profile);
-                    ReplaceFileContents(settings.string(), WithMonitorWallpaper(TextOf(settings), other.Picture));
+                    ReplaceFileContents(settings.string(),
+                                        WithMonitorWallpaper(ReadFileContents(settings.string()), other.Picture));
                 }
     } catch (const std::exception& error) {
         return SetterOutcome::RefusedBecause(std::string("pcmanfm's settings of the other monitors: ") + error.what());

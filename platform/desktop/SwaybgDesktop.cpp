@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/base/FileContents.h"
 #include "platform/base/FileReplace.h"
 #include "platform/process/ToolRunner.h"
 
@@ -83,14 +84,6 @@ void EndRecorded(const fs::path& record)
     waitpid(process, nullptr, 0);
 }
 
-std::string TextOf(const fs::path& file)
-{
-    std::ifstream stream(file);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 // The last line of swaybg's log, which says why it ended, without what it writes before each message: the time
 // and the place in its source ("2026-12-15 07:30:00 - [main.c:587] ").
 std::string LastLine(const std::string& log)
@@ -117,7 +110,7 @@ std::optional<SetterOutcome> StartFailure(pid_t process, const fs::path& log)
     failed.Tool = Tool;
     for (;;) {
         // The log is read before the process is asked after, so that one that drew and then ended counts as ended.
-        const std::string logged = TextOf(log);
+        const std::string logged = ReadFileContents(log.string());
         int status = 0;
         if (waitpid(process, &status, WNOHANG) == process) {
             failed.What = SetterOutcome::Result::Refused;
