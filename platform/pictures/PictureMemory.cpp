@@ -8,6 +8,8 @@ thread_local PictureMemoryBudget* ThreadBudget = nullptr;
 
 void PictureMemoryBudget::Take(std::uint64_t bytes)
 {
+    if (bytes <= rowsShare_)
+        return;
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = nextTicket_++;
     changed_.wait(lock, [&] { return ticket == serving_ && (held_ == 0 || held_ + bytes <= budget_); });
@@ -19,6 +21,8 @@ void PictureMemoryBudget::Take(std::uint64_t bytes)
 
 void PictureMemoryBudget::Give(std::uint64_t bytes)
 {
+    if (bytes <= rowsShare_)
+        return;
     {
         const std::lock_guard lock(mutex_);
         held_ -= bytes;

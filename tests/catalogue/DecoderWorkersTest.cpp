@@ -52,9 +52,9 @@ TEST(DecoderWorkers, AreOneACoreTheProcessMayUseAndAtMostTwelve)
 
 namespace {
 
-// The workers' decodes share 256 MiB: of decodes that each hold 100 MiB, no more than two run at once. Each
-// decode waits, holding its share, until every file's decode has begun or a third runs beside it, so that
-// without the budget three would be seen together wherever three workers run.
+// The workers' decodes share one budget: of decodes that each hold two fifths of it, no more than two run at
+// once. Each decode waits, holding its share, until every file's decode has begun or a third runs beside it, so
+// that without the budget three would be seen together wherever three workers run.
 TEST(DecoderWorkers, DecodeSideBySideWithinTheirMemoryBudget)
 {
     cpu_set_t cores;
@@ -74,7 +74,7 @@ TEST(DecoderWorkers, DecodeSideBySideWithinTheirMemoryBudget)
                 ++begun;
             }
             changed.notify_all();
-            const PictureMemoryHold share(std::uint64_t{100} << 20);
+            const PictureMemoryHold share(ThumbnailDecoder::MemoryBudget / 5 * 2);
             std::unique_lock lock(mutex);
             mostInside = std::max(mostInside, ++inside);
             changed.notify_all();
