@@ -19,14 +19,15 @@
 class ThumbnailDecoder {
 public:
     using Decode = std::function<DecodedPicture(const AnsiString& fileName)>;
-    // What the workers' decodes hold together, beyond their thumbnails and their rows: a picture that needs a
-    // larger share waits for it, and one that needs more than all of it is decoded alone. A 12-megapixel
-    // progressive JPEG (36 MB of coefficients) fits with a WebP of that size beside it, two of them do not, so
-    // that a catalogue of such pictures holds about what one of them takes on any number of workers.
+    // What the workers' decodes hold together, beyond their thumbnails and their small shares: a picture that
+    // needs a larger share waits for it, and one that needs more than all of it is decoded alone. One
+    // 12-megapixel progressive JPEG (36 MB of coefficients) fits, two do not, so that a catalogue of such
+    // pictures holds about what one of them takes on any number of workers.
     static constexpr std::uint64_t MemoryBudget = std::uint64_t{44} << 20;
-    // A decode that keeps a few rows of its picture (a baseline JPEG, a PNG that is not interlaced) takes no
-    // more than this, and neither waits nor counts: each worker holds one at a time at most.
-    static constexpr std::uint64_t RowsShare = std::uint64_t{1} << 20;
+    // A decode that keeps a few rows of its picture takes no more than this (a baseline JPEG, a PNG that is not
+    // interlaced, and a lossy WebP photo of up to about 13 megapixels with its file's bytes), and neither waits
+    // nor counts: each worker holds one at a time at most, a few megabytes in fact.
+    static constexpr std::uint64_t SmallShare = std::uint64_t{8} << 20;
     // Starts a thread that runs the work; raises std::system_error when the system has no thread to give.
     using StartThread = std::function<std::thread(std::function<void()> work)>;
 
@@ -53,6 +54,6 @@ private:
     std::vector<std::promise<DecodedPicture>> promised_;
     std::vector<std::future<DecodedPicture>> results_;
     std::atomic<std::size_t> next_ = 0;
-    PictureMemoryBudget memory_{MemoryBudget, RowsShare};
+    PictureMemoryBudget memory_{MemoryBudget, SmallShare};
     std::vector<std::thread> workers_;
 };

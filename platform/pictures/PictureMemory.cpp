@@ -8,7 +8,7 @@ thread_local PictureMemoryBudget* ThreadBudget = nullptr;
 
 void PictureMemoryBudget::Take(std::uint64_t bytes)
 {
-    if (bytes <= rowsShare_)
+    if (bytes <= smallShare_)
         return;
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = nextTicket_++;
@@ -21,7 +21,7 @@ void PictureMemoryBudget::Take(std::uint64_t bytes)
 
 void PictureMemoryBudget::Give(std::uint64_t bytes)
 {
-    if (bytes <= rowsShare_)
+    if (bytes <= smallShare_)
         return;
     {
         const std::lock_guard lock(mutex_);

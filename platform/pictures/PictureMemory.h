@@ -7,13 +7,13 @@
 // gives it back when done. A decode waits until its share fits beside what the others hold; one that needs
 // more than the whole budget waits until nothing is held and then runs alone. Shares are granted in the order
 // asked, so that a large picture is not passed over for ever by small ones. A share no larger than
-// `rowsShare` (a decode that keeps a few rows of its picture) neither waits nor counts: a thread holds one at
-// a time at most, which whoever sizes the budget allows for beside it, and a small picture is then never held
-// up behind a large one.
+// `smallShare` (a decode that keeps a few rows of its picture, perhaps with its compressed file) neither waits
+// nor counts: a thread holds one at a time at most, which whoever sizes the budget allows for beside it, and a
+// small picture is then never held up behind a large one.
 class PictureMemoryBudget {
 public:
-    explicit PictureMemoryBudget(std::uint64_t bytes, std::uint64_t rowsShare = 0)
-        : budget_(bytes), rowsShare_(rowsShare)
+    explicit PictureMemoryBudget(std::uint64_t bytes, std::uint64_t smallShare = 0)
+        : budget_(bytes), smallShare_(smallShare)
     {
     }
     PictureMemoryBudget(const PictureMemoryBudget&) = delete;
@@ -21,13 +21,13 @@ public:
 
     void Take(std::uint64_t bytes);
     void Give(std::uint64_t bytes);
-    // What the decodes hold now beyond their rows, and how many wait for their share.
+    // What the decodes hold now beyond their small shares, and how many wait for their share.
     std::uint64_t Held() const;
     std::uint64_t Waiting() const;
 
 private:
     const std::uint64_t budget_;
-    const std::uint64_t rowsShare_;
+    const std::uint64_t smallShare_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::uint64_t held_ = 0;

@@ -22,7 +22,7 @@ constexpr int Height = 192;
 // The coefficients of the 4:2:0 picture: 64 of two bytes a block, a block for every 8 x 8 luma pixels and for
 // every 16 x 16 pixels of each of the two chroma components.
 constexpr std::uint64_t Coefficients = std::uint64_t{128} * (32 * 24 + 2 * 16 * 12);
-constexpr std::uint64_t RowsShare = 64 << 10;
+constexpr std::uint64_t SmallShare = 64 << 10;
 constexpr std::uint64_t Budget = 1 << 20;
 
 // A thumbnail's decode of the file on a thread of its own, from the budget.
@@ -72,7 +72,7 @@ struct ShareCase {
 const ShareCase ShareCases[] = {
     {"ProgressiveWithoutRoomForItsCoefficients", true, false, Budget - Coefficients + 1, true},
     {"ProgressiveCutShortWithoutRoomForItsCoefficients", true, true, Budget - Coefficients + 1, true},
-    {"ProgressiveBesideRoomForItsCoefficientsAndRows", true, false, Budget - Coefficients - RowsShare, false},
+    {"ProgressiveBesideRoomForItsCoefficientsAndRows", true, false, Budget - Coefficients - SmallShare, false},
     {"BaselineBesideAFullBudget", false, false, Budget, false},
 };
 
@@ -86,7 +86,7 @@ TEST_P(JpegMemoryShare, IsTakenBeforeTheDecodeAndGivenBackAfterIt)
     if (c.CutShort)
         bytes.resize(bytes.size() / 2);
     const std::string file = folder.Write("picture.jpg", bytes);
-    PictureMemoryBudget budget(Budget, RowsShare);
+    PictureMemoryBudget budget(Budget, SmallShare);
     std::optional<PictureMemoryHold> beside;
     {
         const DecodesOnBudget decodes(budget);

@@ -1,6 +1,6 @@
 // Decodes side by side share one memory budget: a share waits until it fits, one larger than the whole budget
-// waits until nothing is held, and shares are granted in the order asked, except those of a few rows, which
-// neither wait nor count.
+// waits until nothing is held, and shares are granted in the order asked, except small ones, which neither wait
+// nor count.
 #include "platform/pictures/PictureMemory.h"
 
 #include <gtest/gtest.h>
@@ -75,23 +75,23 @@ TEST(PictureMemory, AShareLargerThanTheBudgetRunsAloneAndSmallerOnesAskedAfterIt
 }
 
 // The checks go on where one fails, so that every share is given back in an order that lets the others through.
-TEST(PictureMemory, SharesOfAFewRowsPassWaitingSharesAndCountForNothing)
+TEST(PictureMemory, SmallSharesPassWaitingSharesAndCountForNothing)
 {
     PictureMemoryBudget budget(100, 10);
     ShareOnThread first(budget, 60);
     ASSERT_TRUE(WaitFor([&] { return first.Taken(); }, 10));
     ShareOnThread waiting(budget, 60);
     ASSERT_TRUE(WaitFor([&] { return budget.Waiting() == 1; }, 10));
-    ShareOnThread rows(budget, 10);
-    EXPECT_TRUE(WaitFor([&] { return rows.Taken(); }, 10)) << "it waited behind a larger share";
+    ShareOnThread small(budget, 10);
+    EXPECT_TRUE(WaitFor([&] { return small.Taken(); }, 10)) << "it waited behind a larger share";
     EXPECT_EQ(budget.Held(), 60u);
-    ShareOnThread aboveRows(budget, 11);
+    ShareOnThread aboveSmall(budget, 11);
     EXPECT_TRUE(WaitFor([&] { return budget.Waiting() == 2; }, 10));
-    EXPECT_FALSE(aboveRows.Taken()) << "it would fit, but was asked after the waiting one";
+    EXPECT_FALSE(aboveSmall.Taken()) << "it would fit, but was asked after the waiting one";
     first.End();
-    EXPECT_TRUE(WaitFor([&] { return waiting.Taken() && aboveRows.Taken(); }, 10));
+    EXPECT_TRUE(WaitFor([&] { return waiting.Taken() && aboveSmall.Taken(); }, 10));
     EXPECT_EQ(budget.Held(), 71u);
-    rows.End();
+    small.End();
     EXPECT_EQ(budget.Held(), 71u);
 }
 
