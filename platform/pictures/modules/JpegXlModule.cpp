@@ -31,10 +31,10 @@ constexpr JxlPixelFormat Rgba8 = {4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
 void PaintJxl(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
     const LargeBuffer bytes = ReadPictureFile(fileName, "JPEG XL");
-    const JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
     // The runner decodes on the calling thread alone until it is given its threads, once the picture's memory
-    // is granted: a decode that waits for its share holds no cores.
+    // is granted: a decode that waits for its share holds no cores. It outlives the decoder that calls it.
     const JxlResizableParallelRunnerPtr runner = JxlResizableParallelRunnerMake(nullptr);
+    const JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
     if (!decoder || !runner ||
         JxlDecoderSetParallelRunner(decoder.get(), JxlResizableParallelRunner, runner.get()) != JXL_DEC_SUCCESS ||
         JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS ||
