@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -14,17 +15,19 @@ class BackgroundReplacement {
 public:
     BackgroundReplacement(const AnsiString& fileName, std::function<void(TFileStream& file)> write,
                           ReplaceOptions options = {});
-    // Waits for the writer; its error, if nobody asked for it, goes with it.
+    // Waits for the writer to end; its error, where nobody asked for it, goes with it.
     ~BackgroundReplacement();
     BackgroundReplacement(const BackgroundReplacement&) = delete;
     BackgroundReplacement& operator=(const BackgroundReplacement&) = delete;
 
     // Waits until the file is in place, or the writer failed and the old file is kept without a temporary; then the
     // error that the writer raised or the replacement gave, none when the file is in place. Asked again, the same.
+    // The file replaced is let go after (FileReplacement::Commit), while the caller goes on.
     std::exception_ptr Wait();
 
 private:
     std::unique_ptr<FileReplacement> replacement_;
-    std::exception_ptr error_;
+    std::promise<std::exception_ptr> outcome_;
+    std::shared_future<std::exception_ptr> finished_ = outcome_.get_future().share();
     std::thread writer_;
 };
