@@ -25,7 +25,7 @@
 #include "bench/LargeFolder.h"
 #include "bench/MonitorsBench.h"
 #include "bench/Stopwatch.h"
-#include "bench/WholeRunMemory.h"
+#include "bench/WholeRun.h"
 #include "bench/WindowStart.h"
 #include "catalogue/Catalogue.h"
 #include "compose/Wallpaper.h"
@@ -440,7 +440,8 @@ void AddMemoryRows(std::vector<BenchRow>& rows, const BenchRun& run)
 void AddWholeChangeRows(std::vector<BenchRow>& rows, const BenchRun& run)
 {
     AddChangeRows(rows, run.Picture24, run.Runs);
-    rows.push_back(WholeRunMemoryRow(run.Options.Work, run.Picture24, run.Runs));
+    for (BenchRow& row : WholeRunRows(run.Options.Work, run.Picture24, run.Runs))
+        rows.push_back(std::move(row));
 }
 
 void AddTimedCalendarRows(std::vector<BenchRow>& rows, const BenchRun& run)

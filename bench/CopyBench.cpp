@@ -24,8 +24,12 @@ BenchRow CopyRow(const std::string& picture, int width, int height, int runs)
     Application->SetBackend(std::move(headless));
     fs::current_path(fs::path(picture).parent_path());
     const std::string name = fs::path(picture).filename().string();
-    // Stretched, without the calendar: the cheapest composing, so that the ratio is the strictest.
-    const double composeMs = MedianMs(runs, [&] { ComposeWallpaper(name, true, [](TBitmap&, const TRect&) {}); });
+    // Stretched, without the calendar: the cheapest composing, so that the ratio is the strictest; timed until its
+    // file is in place.
+    const double composeMs = MedianMs(runs, [&] {
+        ComposeWallpaper(name, true, [](TBitmap&, const TRect&) {});
+        FinishSavingWallpaper();
+    });
 
     TBitmap wallpaper;
     wallpaper.LoadFromFile("tapeta.bmp");

@@ -22,6 +22,7 @@ BenchRow MonitorsRow(const fs::path& work, const std::string& picture, int runs)
     const auto compose = [&](const std::vector<Monitor>& monitors) {
         return MedianMs(runs, [&] {
             ComposeWallpaperOn(monitors, name, true, [](TBitmap&, const TRect&) {}, {{name}, false});
+            FinishSavingWallpaper();
         });
     };
     const double aloneMs = compose({primary});

@@ -11,7 +11,7 @@
 
 #include "jpeg/JpegImage.h"
 #include "jpeg/JpegPainter.h"
-#include "platform/base/FileReplace.h"
+#include "platform/base/BackgroundReplacement.h"
 #include "platform/base/ProgramLog.h"
 #include "platform/desktop/DesktopWallpaper.h"
 #include "platform/vcl/controls/Application.h"
@@ -111,6 +111,38 @@ PaintResult DrawThroughPlan(TBitmap& wallpaper, bool scale,
     return painted;
 }
 
+// "tapeta.bmp" written from the wallpaper on a thread of its own, while the wallpaper is handed to the desktop.
+class WallpaperSave {
+public:
+    WallpaperSave(std::shared_ptr<const TBitmap> wallpaper, std::string savedLine)
+        : savedLine_(std::move(savedLine)),
+          replacement_(WallpaperFile, [wallpaper](TFileStream& file) { wallpaper->SaveToStream(&file); })
+    {
+    }
+
+    // Waits until the file is in place, which the log then says, once; false when it could not be written.
+    bool Saved()
+    {
+        if (replacement_.Wait())
+            return false;
+        if (!std::exchange(logged_, true))
+            LogLine(savedLine_);
+        return true;
+    }
+
+    // Waits, and raises the error that kept the file from being written.
+    void Finish()
+    {
+        if (!Saved())
+            std::rethrow_exception(replacement_.Wait());
+    }
+
+private:
+    std::string savedLine_;
+    bool logged_ = false;
+    BackgroundReplacement replacement_;
+};
+
 // The wallpapers of the last composition, kept from ComposeWallpaperOn until ApplyWallpaper of the file they were
 // saved as hands them to the desktop: between the two the program passes on only the file's name, and the
 // desktop is to be given what was composed rather than the file read back.
@@ -118,6 +150,7 @@ struct Composition {
     std::string SavedAs;
     std::shared_ptr<const TBitmap> Primary;
     std::vector<WallpaperInMemory> Others;
+    std::unique_ptr<WallpaperSave> Saving;
 };
 
 class KeptComposition {
@@ -135,6 +168,13 @@ public:
         if (!kept_ || kept_->SavedAs != savedAs)
             return std::nullopt;
         return std::exchange(kept_, std::nullopt);
+    }
+
+    void FinishSaving()
+    {
+        const std::scoped_lock lock(mutex_);
+        if (kept_)
+            kept_->Saving->Finish();
     }
 
 private:
@@ -165,13 +205,13 @@ AnsiString ComposeWallpaperOn(const std::vector<Monitor>& monitors, const AnsiSt
     const bool drawn = DrawPictureFile(&wallpaper, pictureFile, scale);
     const MonitorArea& work = primary.WorkArea;
     overlay(wallpaper, Rect(work.Left, work.Top, work.Left + work.Width, work.Top + work.Height));
-    ReplaceFile(WallpaperFile, [&](TFileStream& file) { wallpaper.SaveToStream(&file); });
     const AnsiString savedAs = std::filesystem::absolute(WallpaperFile).string();
     const AnsiString named = monitors.size() > 1 ? "wallpaper of the primary monitor " + primary.Name : "wallpaper";
-    LogLine(drawn ? named + " from " + pictureFile + " saved as " + savedAs
-                  : named + " of the desktop colour saved as " + savedAs + ": " + pictureFile + " could not be read");
+    auto saving = std::make_unique<WallpaperSave>(made, drawn ? named + " from " + pictureFile + " saved as " + savedAs
+                                                              : named + " of the desktop colour saved as " + savedAs +
+                                                                    ": " + pictureFile + " could not be read");
     composing.Finish();
-    lastComposition.Keep(Composition{savedAs, std::move(made), composing.Composed()});
+    lastComposition.Keep(Composition{savedAs, std::move(made), composing.Composed(), std::move(saving)});
     return WallpaperFile;
 }
 
@@ -213,8 +253,16 @@ PaintResult DrawPictureFileQuietly(TBitmap& wallpaper, const AnsiString& picture
 bool ApplyWallpaper(const AnsiString& fileName)
 {
     const std::optional<Composition> composed = lastComposition.Take(std::filesystem::absolute(fileName).string());
-    const bool set = composed ? SetDesktopWallpaper(*composed->Primary, composed->Others)
-                              : SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, fileName, SPIF_UPDATEINIFILE);
+    bool set = false;
+    if (composed) {
+        // The desktop's own picture is made while the file is written, and the desktop told of it once the file
+        // is in place: where it cannot be written, the desktop is left as it was.
+        set = SetDesktopWallpaper(*composed->Primary, composed->Others, [&] { return composed->Saving->Saved(); });
+        composed->Saving->Finish();
+    } else
+        set = SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, fileName, SPIF_UPDATEINIFILE);
     Application->ProcessMessages();
     return set;
 }
+
+void FinishSavingWallpaper() { lastComposition.FinishSaving(); }

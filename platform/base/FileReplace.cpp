@@ -123,10 +123,12 @@ void FileReplacement::Commit()
         error = errno;
     else if (close(descriptor_.Release()) != 0)
         error = errno;
-    else if (std::rename(temporary_.c_str(), fileName_.c_str()) != 0)
+    if (error == 0) {
+        replaced_ = FileDescriptor(open(fileName_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (std::rename(temporary_.c_str(), fileName_.c_str()) == 0)
+            return;
         error = errno;
-    if (error == 0)
-        return;
+    }
     std::remove(temporary_.c_str());
     descriptor_.Close();
     throw Exception(Format("Cannot write file \"%s\". %s", fileName_.c_str(), std::strerror(error)));

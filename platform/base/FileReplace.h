@@ -38,7 +38,8 @@ public:
     // A descriptor of its own (close-on-exec) on the temporary, for a stream of the writer's; everything
     // written through it must be flushed and the descriptor closed before Commit.
     FileDescriptor OpenTemporary() const;
-    // Puts the temporary in the file's place; on failure it is removed and the error raised.
+    // Puts the temporary in the file's place; on failure it is removed and the error raised. The file it replaced
+    // is let go when this goes: the system gives back a large file's pages then, not within the rename.
     void Commit();
 
 private:
@@ -47,6 +48,7 @@ private:
     FileDescriptor folderLock_;
     AnsiString temporary_;
     FileDescriptor descriptor_;
+    FileDescriptor replaced_;
 };
 
 // Replaces the file with what the writer writes to the stream it is given. Whatever the writer raises comes

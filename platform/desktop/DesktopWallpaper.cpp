@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/ProgramLog.h"
@@ -31,6 +32,17 @@ bool LoadCopy(const std::string& file, TBitmap& wallpaper)
     if (painted.Error)
         LogLine("the wallpaper " + file + " is left out: " + painted.Error->Message);
     return painted.Painted;
+}
+
+// Whether the desktop may be told of its picture now (SetDesktopWallpaper's `ready`).
+bool Ready(const std::function<bool()>& ready) { return !ready || ready(); }
+
+// A fresh copy that the desktop is not to be told of goes again; false, the desktop has not taken it.
+bool Withdrawn(const std::string& copy)
+{
+    std::error_code error;
+    std::filesystem::remove(copy, error);
+    return false;
 }
 
 // The files that the monitors beside the primary show.
@@ -96,9 +108,11 @@ void LogOutcome(const char* desktop, const SetterOutcome& outcome)
 // all of them stay. The other monitors' own copies are kept, as they are what those monitors show (or are to show the
 // next time a change leaves them as they are).
 bool SetThroughCopy(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
-                    const std::vector<MonitorPicture>& others)
+                    const std::vector<MonitorPicture>& others, const std::function<bool()>& ready)
 {
     const std::string copy = change.WriteFreshCopy(picture);
+    if (!Ready(ready))
+        return Withdrawn(copy);
     const SetterOutcome outcome = way.EachMonitor && !others.empty() ? way.EachMonitor(copy, others) : way.Setter(copy);
     LogOutcome(way.Name, outcome);
     if (outcome.Taken()) {
@@ -163,7 +177,7 @@ private:
 // GNOME, Cinnamon and MATE: one picture of the whole layout (SpannedLayout), each monitor's own wallpaper in its
 // part; a monitor without one shows black.
 bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
-                const SessionPictures& monitors)
+                const SessionPictures& monitors, const std::function<bool()>& ready)
 {
     const SpannedLayout spanned(monitors.All);
     const OtherWallpapers others(monitors, [&](const Monitor& monitor) { return spanned.PartOf(monitor); });
@@ -173,6 +187,8 @@ bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap
     layout.SetSize(spanned.Width(), spanned.Height());
     FillMonitors(shown, layout);
     const std::string copy = change.WriteMonitorCopy(layout, "all-monitors");
+    if (!Ready(ready))
+        return Withdrawn(copy);
     const SetterOutcome outcome = way.Spanned(copy);
     LogOutcome(way.Name, outcome);
     if (outcome.Taken()) {
@@ -185,14 +201,15 @@ bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap
 
 // Bare X11: each monitor's own wallpaper on its part of the root window.
 bool SetOnRootWindow(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
-                     const SessionPictures& monitors)
+                     const SessionPictures& monitors, const std::function<bool()>& ready)
 {
     const OtherWallpapers wallpapers(monitors, [](const Monitor& monitor) { return monitor.Place; });
-    const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
+    bool mayTell = true;
+    const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown(), [&] { return mayTell = Ready(ready); });
     if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");
         change.RemoveCopiesExcept(PicturesOf(monitors.Others));
-    } else
+    } else if (mayTell)
         LogOutcome(way.Name, SetterOutcome::RefusedBecause(
                                  "the X display could not be opened or refused the root window's background"));
     return taken;
@@ -200,11 +217,13 @@ bool SetOnRootWindow(const CopiesChange& change, const DesktopWay& way, const TB
 
 // SetDesktopWallpaper of the picture that `picture` gives, asked for once a desktop was found; raises Exception
 // when it cannot be had or the copy cannot be written.
-bool SetOnDesktop(const std::function<const TBitmap&()>& picture, const std::vector<WallpaperInMemory>& inMemory)
+bool SetOnDesktop(const std::function<const TBitmap&()>& picture, const std::vector<WallpaperInMemory>& inMemory,
+                  const std::function<bool()>& ready)
 {
     const Desktop desktop = DetectDesktop();
     if (desktop == Desktop::None) {
-        LogNoDesktop();
+        if (Ready(ready))
+            LogNoDesktop();
         return false;
     }
     const TBitmap& wallpaper = picture();
@@ -214,9 +233,9 @@ bool SetOnDesktop(const std::function<const TBitmap&()>& picture, const std::vec
     SessionPictures monitors = MonitorPictures();
     monitors.InMemory = inMemory;
     if (way.Spanned && !monitors.Others.empty())
-        return SetSpanned(change, way, wallpaper, monitors);
-    return way.Setter ? SetThroughCopy(change, way, wallpaper, monitors.Others)
-                      : SetOnRootWindow(change, way, wallpaper, monitors);
+        return SetSpanned(change, way, wallpaper, monitors, ready);
+    return way.Setter ? SetThroughCopy(change, way, wallpaper, monitors.Others, ready)
+                      : SetOnRootWindow(change, way, wallpaper, monitors, ready);
 }
 
 // The program goes on whatever became of its wallpaper, so what went wrong is told, never raised.
@@ -243,11 +262,12 @@ bool SetDesktopWallpaper(const std::string& file)
                 read.LoadFromFile(std::filesystem::absolute(file).string());
                 return read;
             },
-            {});
+            {}, {});
     });
 }
 
-bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others)
+bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others,
+                         const std::function<bool()>& ready)
 {
-    return Told([&] { return SetOnDesktop([&]() -> const TBitmap& { return picture; }, others); });
+    return Told([&] { return SetOnDesktop([&]() -> const TBitmap& { return picture; }, others, ready); });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,4 +29,9 @@ struct WallpaperInMemory {
 // The same for a wallpaper still in memory, the one that was saved as the file, which is then not read back: the
 // root pixmap is drawn and the desktop's copy written from `picture`. The wallpaper of a monitor beside the primary
 // whose copy `others` holds (by its absolute path) is taken from there too; any other monitor's copy is read.
-bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others);
+// `ready`, where given, is asked once the desktop's picture is made (the root pixmap drawn, the copy written) and
+// before the desktop is told of it or the log says that there is none: so the picture is made while the file is
+// still being written. Where it says no, the desktop is told nothing, its fresh copy goes, the log says nothing and
+// false is returned.
+bool SetDesktopWallpaper(const TBitmap& picture, const std::vector<WallpaperInMemory>& others,
+                         const std::function<bool()>& ready = {});

@@ -96,7 +96,8 @@ void NamePixmap(Display* display, Window root, Atom property, Pixmap pixmap)
 
 }  // namespace
 
-bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others)
+bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others,
+                         const std::function<bool()>& ready)
 {
     if (picture.Empty() || picture.Width() > LargestSide || picture.Height() > LargestSide)
         return false;
@@ -111,7 +112,7 @@ bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>
     // Until the pixmap is drawn nothing has changed, and closing the connection frees what was made.
     TBitmap composed;
     const Pixmap pixmap = DrawPixmap(display, screen, RootPicture(display, screen, picture, others, composed));
-    if (pixmap == None || errors.Refused(display))
+    if (pixmap == None || errors.Refused(display) || (ready && !ready()))
         return false;
 
     // A setter keeps its connection's resources, the pixmap among them, after it closes. When both

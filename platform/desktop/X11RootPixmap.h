@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/desktop/MonitorFill.h"
@@ -11,5 +12,8 @@ class TBitmap;
 // drawn from the picture, named by the root properties _XROOTPMAP_ID and ESETROOT_PMAP_ID, set as the
 // root's background; the connection's resources are kept when it closes, and the previous setter's are
 // let go. Returns false when there is no X display or the server refuses a request.
-// Every monitor that `others` names by its area shows its own wallpaper instead of `picture`.
-bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others = {});
+// Every monitor that `others` names by its area shows its own wallpaper instead of `picture`. `ready`, where given,
+// is asked once the pixmap is drawn, before anything of the root changes; where it says no, nothing changes and
+// false is returned.
+bool SetRootWindowPixmap(const TBitmap& picture, const std::vector<MonitorShown>& others = {},
+                         const std::function<bool()>& ready = {});

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/pulvane_c.h"
+#include "compose/Wallpaper.h"
 #include "tests/support/HeadlessMainWindow.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/RunProgram.h"
@@ -22,11 +23,15 @@ protected:
         AddPicture("mala.jpg", MakeJpeg({.Width = 20, .Height = 10}));
         AddPicture("szara.jpg", MakeJpeg({.Width = 80, .Height = 60, .Colour = JpegColour::Grey}));
     }
+
+    // A composition's file is written while the test goes on, and must be in place before its folder goes.
+    void TearDown() override { EXPECT_NO_THROW(FinishSavingWallpaper()); }
 };
 
 TEST_F(ComposeWallpaper, SavesAScreenSizedBmpThatAnIndependentReaderSees)
 {
     ASSERT_EQ(glowna->ComposeWallpaper("mala.jpg"), "tapeta.bmp");
+    FinishSavingWallpaper();
     TBitmap ours;
     ours.LoadFromFile("tapeta.bmp");
     const std::string rgb = RunProgram({"/usr/bin/convert", Wallpaper().string(), "-depth", "8", "rgb:-"}).Output;
@@ -45,6 +50,7 @@ TEST_F(ComposeWallpaper, TwoCompositionsLeaveOneFileHoldingTheSecond)
     glowna->ComposeWallpaper("mala.jpg");
     glowna->CBSkala->SetChecked(true);
     glowna->ComposeWallpaper("szara.jpg");
+    FinishSavingWallpaper();
     TBitmap wallpaper;
     wallpaper.LoadFromFile("tapeta.bmp");
     for (int y = 0; y < 48; ++y)
@@ -65,6 +71,7 @@ TEST_F(ComposeWallpaper, AnUndecodablePictureGivesThePlainDesktopColour)
         SCOPED_TRACE(picture);
         shown_.Clear();
         glowna->ComposeWallpaper(picture);
+        FinishSavingWallpaper();
         EXPECT_EQ(shown_.Errors().size(), 1u);
         TBitmap wallpaper;
         wallpaper.LoadFromFile("tapeta.bmp");

@@ -1,5 +1,6 @@
 // The change hands the desktop the wallpaper it composed, not tapeta.bmp read back; a file it did not compose
-// is read.
+// is read. The desktop is told of the wallpaper once its file is in place, and not at all where it cannot be
+// written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/vcl/graphics/Canvas.h"
 #include "tests/support/InTempFolder.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/MountedFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ShellTool.h"
 
@@ -31,11 +33,22 @@ protected:
         WriteFileBytes(folder_.PathOf("wide.jpg"), MakeJpeg({.Width = 160, .Height = 90}));
     }
 
+    // A composition's file is written while the test goes on, and must be in place before its folder goes.
+    void TearDown() override { EXPECT_NO_THROW(FinishSavingWallpaper()); }
+
     void DesktopExitsWith(int status) const
     {
         WriteShellTool(folder_.PathOf("tools/pcmanfm-qt"),
                        status == 0 ? "exit 0\n" : "echo 'no desktop here' >&2; exit " + std::to_string(status) + "\n");
     }
+
+    // The desktop's stand-in keeps what "tapeta.bmp" of the current folder holds when it is told, as "told.bmp".
+    void DesktopKeepsTheFile() const
+    {
+        WriteShellTool(folder_.PathOf("tools/pcmanfm-qt"), "exec /bin/cp \"$PWD/tapeta.bmp\" " + Told() + "\n");
+    }
+
+    std::string Told() const { return folder_.PathOf("told.bmp"); }
 
     // The calendar's stand-in: a block that only the composition has.
     static void Overlay(TBitmap& wallpaper, const TRect&)
@@ -45,6 +58,13 @@ protected:
     }
 
     AnsiString Compose() const { return ComposeWallpaperOn({monitor_}, "wide.jpg", true, Overlay, {}); }
+
+    static std::vector<TPixel> FilePixels(const std::string& file)
+    {
+        TBitmap read;
+        read.LoadFromFile(file);
+        return Pixels(read);
+    }
 
     static std::vector<TPixel> Pixels(const TBitmap& bitmap)
     {
@@ -100,9 +120,44 @@ TEST_F(HandingOver, TheDesktopGetsTheComposedWallpaperWithoutReadingTheFile)
 {
     ASSERT_EQ(Compose(), "tapeta.bmp");
     // Were the file read back, there would be nothing to hand over.
+    FinishSavingWallpaper();
     fs::remove("tapeta.bmp");
     EXPECT_TRUE(ApplyWallpaper("tapeta.bmp"));
     EXPECT_EQ(HandedPixels(), Composed());
+}
+
+TEST_F(HandingOver, TheFileWrittenWhileHandingOverHoldsTheWholeCompositionWhenTheDesktopIsTold)
+{
+    DesktopKeepsTheFile();
+    Compose();
+    EXPECT_TRUE(ApplyWallpaper("tapeta.bmp"));
+    ASSERT_TRUE(fs::exists(Told())) << "the desktop was told";
+    EXPECT_EQ(FilePixels(Told()), Composed()) << "what the file held when the desktop was told";
+    EXPECT_EQ(FilePixels("tapeta.bmp"), Composed());
+}
+
+TEST_F(HandingOver, AWallpaperThatCannotBeWrittenIsNotHandedOverAndItsErrorIsRaised)
+{
+    MountedFolder disk(64 << 10);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no right to mount a file system here";
+    fs::copy_file("wide.jpg", disk.PathOf("wide.jpg"));
+    WriteFileBytes(disk.PathOf("tapeta.bmp"), {'o', 'l', 'd'});
+    disk.Fill();
+    DesktopKeepsTheFile();
+    fs::current_path(disk.Path());
+
+    Compose();
+    try {
+        ApplyWallpaper("tapeta.bmp");
+        ADD_FAILURE() << "the wallpaper was handed over";
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message.find("No space left on device"), std::string::npos) << error.Message;
+    }
+    EXPECT_FALSE(fs::exists(Told())) << "the desktop was told";
+    EXPECT_EQ(ReadFileBytes(disk.PathOf("tapeta.bmp")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_TRUE(fs::is_empty(folder_.PathOf("data/pulvane"))) << "the desktop's fresh copy went again";
+    fs::current_path(folder_.Path());
 }
 
 TEST_F(HandingOver, AFileThatWasNotJustComposedIsRead)

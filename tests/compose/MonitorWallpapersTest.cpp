@@ -77,6 +77,9 @@ protected:
         WriteFileBytes(folder_.PathOf("tall.jpg"), MakeJpeg({.Width = 60, .Height = 100}));
     }
 
+    // A composition's file is written while the test goes on, and must be in place before its folder goes.
+    void TearDown() override { EXPECT_NO_THROW(FinishSavingWallpaper()); }
+
     static std::vector<TPixel> Pixels(const TBitmap& bitmap)
     {
         std::vector<TPixel> pixels;
@@ -122,6 +125,7 @@ protected:
 TEST_F(ComposingOnMonitors, ThePrimaryGetsTapetaWithTheOverlayInItsWorkAreaAndTheOtherItsOwnCopy)
 {
     ASSERT_EQ(Compose(false), "tapeta.bmp");
+    FinishSavingWallpaper();
     TBitmap saved;
     saved.LoadFromFile("tapeta.bmp");
     EXPECT_EQ(std::pair(saved.Width(), saved.Height()), std::pair(64, 40)) << "the primary's size";
@@ -156,6 +160,7 @@ TEST_F(ComposingOnMonitors, AMonitorWithoutAPictureOrOneMonitorAloneWritesNoCopy
 {
     ComposeWallpaperOn(monitors_, "wide.jpg", true, [](TBitmap&, const TRect&) {}, {{}, false});
     ComposeWallpaperOn({monitors_.front()}, "wide.jpg", true, [](TBitmap&, const TRect&) {}, {{"tall.jpg"}, false});
+    FinishSavingWallpaper();
     EXPECT_TRUE(std::filesystem::exists("tapeta.bmp"));
     EXPECT_FALSE(std::filesystem::exists(folder_.PathOf("data/pulvane")));
 }

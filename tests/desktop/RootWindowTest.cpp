@@ -114,6 +114,24 @@ TEST_F(RootWindow, ASecondChangeFreesTheFirstPixmapWithItsClient)
     EXPECT_EQ(ScreenRgb(), RgbOf(*second));
 }
 
+TEST_F(RootWindow, APictureTheDesktopIsNotToBeToldOfLeavesTheRootAsItWas)
+{
+    ASSERT_TRUE(Apply(TestPicture(Width, Height, 1)));
+    const Pixmap first = RootProperty("_XROOTPMAP_ID");
+    const std::vector<std::uint8_t> shown = ScreenRgb();
+
+    bool asked = false;
+    EXPECT_FALSE(SetDesktopWallpaper(*TestPicture(Width, Height, 2), {}, [&] {
+        asked = true;
+        return false;
+    }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(RootProperty("_XROOTPMAP_ID"), first);
+    EXPECT_EQ(RootProperty("ESETROOT_PMAP_ID"), first);
+    EXPECT_TRUE(PixmapSize(first)) << "the earlier pixmap is kept";
+    EXPECT_EQ(ScreenRgb(), shown);
+}
+
 // What another program left on the root before us: which properties name its pixmap.
 struct EarlierSetter {
     const char* Name;

@@ -1,4 +1,6 @@
-#include "bench/WholeRunMemory.h"
+#include "bench/WholeRun.h"
+
+#include <sys/wait.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -12,6 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs the command to its end, waiting for it without polling, so that its time is its own; throws, naming
+// `program`, when it does not succeed, so that a failed run never gives a figure.
+void RunToEnd(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+              const std::string& program)
+{
+    const pid_t child = StartProgram(command, {}, {.Environment = environment});
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !ExitedWell(status))
+        throw std::runtime_error(program + " did not succeed");
+}
+
 // The most resident memory the program held, in KiB, as GNU time reads it from the kernel once the program
 // ended. GNU time starts it, not the benchmark: the kernel counts a child's peak from its fork, and a child of the
 // benchmark starts out holding the benchmark's memory.
@@ -21,9 +34,7 @@ long PeakKiB(const std::vector<std::string>& command, const std::vector<std::str
     fs::remove(record);
     std::vector<std::string> timed = {"time", "--format=%M", "--output=" + record.string()};
     timed.insert(timed.end(), command.begin(), command.end());
-    const pid_t child = StartProgram(timed, {}, {.Environment = environment});
-    if (child < 0 || !ExitedWell(WaitForExit(child, 120)))
-        throw std::runtime_error(command.front() + " did not succeed");
+    RunToEnd(timed, environment, command.front());
     long kib = -1;
     std::ifstream(record) >> kib;
     if (kib <= 0)
@@ -45,7 +56,7 @@ double MedianMiB(int runs, const std::vector<std::string>& command, const std::v
 
 }  // namespace
 
-BenchRow WholeRunMemoryRow(const fs::path& work, const std::string& picture, int runs)
+std::vector<BenchRow> WholeRunRows(const fs::path& work, const std::string& picture, int runs)
 {
     // The program reads the folder it lies in: a copy of it with the one picture, and a home of its own whose
     // options are those of a full change.
@@ -76,10 +87,18 @@ BenchRow WholeRunMemoryRow(const fs::path& work, const std::string& picture, int
                                                   "SWAYSOCK",
                                                   "HYPRLAND_INSTANCE_SIGNATURE",
                                                   "DESKTOP_SESSION"};
+    const std::vector<std::string> change = {program.string(), "--change"};
+    const std::vector<std::string> djpeg = {"djpeg", "-ppm", "-outfile", "/dev/null", picture};
+    const std::string what = "pulvane --change of a 24 MP 4:2:0 picture to 3840 x 2160 with calendar and name days, "
+                             "Xvfb root window";
+
     const fs::path record = folder / "peak";
-    const double ours = MedianMiB(runs, {program.string(), "--change"}, environment, record);
-    const double djpeg = MedianMiB(runs, {"djpeg", "-ppm", "-outfile", "/dev/null", picture}, {}, record);
-    return BenchRow::Beside("peak memory of a whole run, pulvane --change of a 24 MP 4:2:0 picture to 3840 x 2160 "
-                            "with calendar and name days, Xvfb root window",
-                            ours, "MiB", "djpeg -ppm of the picture, its own peak", djpeg, 60);
+    const double oursMiB = MedianMiB(runs, change, environment, record);
+    const double djpegMiB = MedianMiB(runs, djpeg, {}, record);
+    const double oursMs = MedianMs(runs, [&] { RunToEnd(change, environment, "pulvane"); });
+    const double djpegMs = MedianMs(runs, [&] { RunToEnd(djpeg, {}, "djpeg"); });
+    return {BenchRow::Beside("peak memory of a whole run, " + what, oursMiB, "MiB",
+                             "djpeg -ppm of the picture, its own peak", djpegMiB, 60),
+            BenchRow::Compared("a whole run from its start to its end, " + what, oursMs,
+                               "djpeg -ppm of the picture, from its start to its end", djpegMs)};
 }
