@@ -53,15 +53,17 @@ TEST(DecoderWorkers, AreOneACoreTheProcessMayUseAndAtMostTwelve)
 namespace {
 
 // The workers' decodes share one budget: of decodes that each hold two fifths of it, no more than two run at
-// once. Each decode waits, holding its share, until every file's decode has begun or a third runs beside it, so
-// that without the budget three would be seen together wherever three workers run.
+// once. There is a file for each worker, and each decode waits, holding its share, until every file's decode has
+// begun (the others then wait for their shares) or a third runs beside it, so that without the budget three would
+// be seen together wherever three workers run. (With more files than workers the two inside would wait for ever
+// for decodes that no worker is free to begin.)
 TEST(DecoderWorkers, DecodeSideBySideWithinTheirMemoryBudget)
 {
     cpu_set_t cores;
     ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
     if (CPU_COUNT(&cores) < 3)
         GTEST_SKIP() << "three workers are needed to see a third decode";
-    const std::vector<AnsiString> files(6, "picture.png");
+    const std::vector<AnsiString> files(static_cast<std::size_t>(std::min(CPU_COUNT(&cores), 12)), "picture.png");
     std::mutex mutex;
     std::condition_variable changed;
     std::size_t begun = 0;
