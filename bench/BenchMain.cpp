@@ -1,6 +1,7 @@
 // Times, in one run, what Pulvane does at login against what decoding alone and the established wallpaper
 // tools take on the same pictures and the same screen, and prints the figures with their ratios.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,8 @@ constexpr PictureRecipe Picture24{PictureKind::Baseline420, 6000, 4000};
 
 struct BenchOptions {
     bool Quick = false;
+    // The groups of rows to run (--only), all of them when empty.
+    std::vector<std::string> Only;
     fs::path Work = "bench-work";
     // Set in the child process that measures the memory of one catalogue, with the cache folder it keeps
     // thumbnails in (none when empty).
@@ -63,12 +66,14 @@ BenchOptions ParseOptions(int argc, char** argv)
             options.Quick = true;
         else if (argument == "--work" && i + 1 < argc)
             options.Work = fs::absolute(argv[++i]);
+        else if (argument == "--only" && i + 1 < argc)
+            options.Only.push_back(argv[++i]);
         else if (argument == "--catalogue-memory" && i + 1 < argc)
             options.MemoryFolder = argv[++i];
         else if (argument == "--cache" && i + 1 < argc)
             options.MemoryCache = argv[++i];
         else
-            throw std::runtime_error("usage: pulvane_bench [--quick] [--work folder]");
+            throw std::runtime_error("usage: pulvane_bench [--quick] [--work folder] [--only group]...");
     }
     return options;
 }
@@ -374,76 +379,149 @@ void AddCalendarRows(std::vector<BenchRow>& rows, int runs)
     }
 }
 
-int RunBench(const BenchOptions& options)
-{
-    const int runs = options.Quick ? 3 : 7;
-    const int kindPictures = options.Quick ? 2 : CataloguePictures;
-    const fs::path pictures = options.Work / "pictures";
-    std::fprintf(stderr, "making the pictures in %s (once)...\n", pictures.c_str());
-    const std::string picture12 = BenchPicture(pictures, Picture12);
-    const std::string picture24 = BenchPicture(pictures, Picture24);
-    std::vector<BenchRow> rows = CopyRows(options.Work, picture24, runs);
-    rows.push_back(MonitorsRow(options.Work, picture24, runs));
-    StartPulvane(options.Work);
+// What every group of rows is given.
+struct BenchRun {
+    const BenchOptions& Options;
+    int Runs;
+    int KindPictures;
+    fs::path Pictures;
+    std::string Picture12;
+    std::string Picture24;
+};
 
-    std::fprintf(stderr, "catalogues...\n");
-    const fs::path folder12 = PictureFolder(options.Work, picture12, CataloguePictures);
+void AddCatalogueRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    const fs::path& work = run.Options.Work;
+    const int runs = run.Runs;
+    const int kindPictures = run.KindPictures;
+    const fs::path folder12 = PictureFolder(work, run.Picture12, CataloguePictures);
     rows.push_back(CatalogueRow(folder12, "twenty 12 MP 4:2:0 pictures", runs, 0.45));
     rows.push_back(OrientationRow(folder12, "twenty 12 MP 4:2:0 pictures", runs));
     for (const auto& [extension, reference] : {std::pair{".png", &Pngtopam}, std::pair{".webp", &Dwebp}}) {
-        const std::string picture = ConvertedBenchPicture(picture12, extension);
-        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+        const std::string picture = ConvertedBenchPicture(run.Picture12, extension);
+        rows.push_back(CatalogueRow(PictureFolder(work, picture, kindPictures),
                                     std::to_string(kindPictures) + " 12 MP " + KindName(extension) + " pictures", runs,
                                     1.1, *reference));
     }
     for (const auto& [extension, reference] :
          {std::pair{".heic", &HeifConvert}, std::pair{".avif", &HeifConvert}, std::pair{".jxl", &Djxl}}) {
         std::fprintf(stderr, "making the %s picture (once)...\n", KindName(extension));
-        const std::string picture = ConvertedBenchPicture(picture12, extension);
-        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+        const std::string picture = ConvertedBenchPicture(run.Picture12, extension);
+        rows.push_back(CatalogueRow(PictureFolder(work, picture, kindPictures),
                                     std::to_string(kindPictures) + " 12 MP " + KindName(extension) + " pictures", runs,
                                     1.1, *reference));
     }
     // Copied beside the other pictures, whose folders hold hard links.
-    const std::string svg = (pictures / fs::path(SvgWallpaper).filename()).string();
+    const std::string svg = (run.Pictures / fs::path(SvgWallpaper).filename()).string();
     if (!fs::exists(svg))
         fs::copy_file(SvgWallpaper, svg);
-    rows.push_back(CatalogueRow(PictureFolder(options.Work, svg, kindPictures),
+    rows.push_back(CatalogueRow(PictureFolder(work, svg, kindPictures),
                                 std::to_string(kindPictures) + " SVG wallpapers of GNOME (dune-d.svg)", runs, 1.1,
                                 RsvgThumbnail));
     rows.push_back(WallpaperRow(svg, "SVG wallpaper (dune-d.svg)", RsvgWallpaper, runs, 1.1));
-    rows.push_back(WallpaperRow(ConvertedBenchPicture(picture12, ".webp"), "12 MP WebP wallpaper",
+    rows.push_back(WallpaperRow(ConvertedBenchPicture(run.Picture12, ".webp"), "12 MP WebP wallpaper",
                                 {"dwebp -pam of the picture", Dwebp.Command}, runs, std::nullopt));
-    rows.push_back(
-        ScaledWebpRow(PictureFolder(options.Work, ConvertedBenchPicture(picture12, ".webp"), CataloguePictures),
-                      "twenty 12 MP WebP pictures", runs));
+    rows.push_back(ScaledWebpRow(PictureFolder(work, ConvertedBenchPicture(run.Picture12, ".webp"), CataloguePictures),
+                                 "twenty 12 MP WebP pictures", runs));
     for (const PictureKind kind : {PictureKind::Baseline444, PictureKind::Progressive420, PictureKind::Grey}) {
-        const std::string picture = BenchPicture(pictures, {kind, Picture12.Width, Picture12.Height});
-        rows.push_back(CatalogueRow(PictureFolder(options.Work, picture, kindPictures),
+        const std::string picture = BenchPicture(run.Pictures, {kind, Picture12.Width, Picture12.Height});
+        rows.push_back(CatalogueRow(PictureFolder(work, picture, kindPictures),
                                     std::to_string(kindPictures) + " 12 MP " + KindName(kind) + " pictures", runs));
     }
-    std::fprintf(stderr, "memory...\n");
-    rows.push_back(MemoryRow("twenty 24 MP 4:2:0 pictures", PictureFolder(options.Work, picture24, CataloguePictures)));
-    AddFourKindsMemoryRows(rows, options.Work, options.Quick ? 100 : 1000);
-    std::fprintf(stderr, "the change...\n");
-    AddChangeRows(rows, picture24, runs);
-    rows.push_back(WholeRunMemoryRow(options.Work, picture24, runs));
-    AddCalendarRows(rows, options.Quick ? 11 : 31);
-    rows.push_back(ChecksumRow(runs));
-    std::fprintf(stderr, "the large folder (made once)...\n");
-    const fs::path large = LargeFolder(options.Work);
-    const fs::path largeCache = options.Work / "cache-large-memory";
+}
+
+void AddMemoryRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    rows.push_back(
+        MemoryRow("twenty 24 MP 4:2:0 pictures", PictureFolder(run.Options.Work, run.Picture24, CataloguePictures)));
+    AddFourKindsMemoryRows(rows, run.Options.Work, run.Options.Quick ? 100 : 1000);
+}
+
+void AddWholeChangeRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    AddChangeRows(rows, run.Picture24, run.Runs);
+    rows.push_back(WholeRunMemoryRow(run.Options.Work, run.Picture24, run.Runs));
+}
+
+void AddTimedCalendarRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    AddCalendarRows(rows, run.Options.Quick ? 11 : 31);
+    rows.push_back(ChecksumRow(run.Runs));
+}
+
+void AddLargeFolderRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    const fs::path large = LargeFolder(run.Options.Work);
+    const fs::path largeCache = run.Options.Work / "cache-large-memory";
     for (const int cores : {2, 0}) {
         fs::remove_all(largeCache);
         rows.push_back(MemoryRow("1000 pictures, first start", large, largeCache, cores));
     }
     rows.push_back(MemoryRow("1000 pictures, second start", large, largeCache));
-    for (BenchRow& row : LargeFolderRows(options.Work, options.Quick ? 1 : 3))
+    for (BenchRow& row : LargeFolderRows(run.Options.Work, run.Options.Quick ? 1 : 3))
         rows.push_back(std::move(row));
-    std::fprintf(stderr, "the window...\n");
-    rows.push_back(WindowStartRow(options.Work, options.Quick ? 5 : 15));
+}
+
+void AddCopyRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    for (BenchRow& row : CopyRows(run.Options.Work, run.Picture24, run.Runs))
+        rows.push_back(std::move(row));
+    rows.push_back(MonitorsRow(run.Options.Work, run.Picture24, run.Runs));
+}
+
+void AddWindowRows(std::vector<BenchRow>& rows, const BenchRun& run)
+{
+    rows.push_back(WindowStartRow(run.Options.Work, run.Options.Quick ? 5 : 15));
+}
+
+// The groups of rows in the order they run, each named for --only. The copies' rows set up a program of their
+// own, so they run before the bench's program is started.
+struct RowGroup {
+    const char* Name;
+    const char* Doing;
+    void (*Add)(std::vector<BenchRow>&, const BenchRun&);
+    bool BeforeProgram = false;
+};
+
+constexpr RowGroup RowGroups[] = {
+    {"copies", "the desktops' copies and the monitors", AddCopyRows, true},
+    {"catalogues", "catalogues", AddCatalogueRows},
+    {"memory", "memory", AddMemoryRows},
+    {"change", "the change", AddWholeChangeRows},
+    {"calendar", "the calendar and the checksum", AddTimedCalendarRows},
+    {"large", "the large folder (made once)", AddLargeFolderRows},
+    {"window", "the window", AddWindowRows},
+};
+
+bool Chosen(const BenchOptions& options, const std::string& group)
+{
+    return options.Only.empty() || std::find(options.Only.begin(), options.Only.end(), group) != options.Only.end();
+}
+
+int RunBench(const BenchOptions& options)
+{
+    for (const std::string& group : options.Only)
+        if (std::none_of(std::begin(RowGroups), std::end(RowGroups),
+                         [&](const RowGroup& known) { return group == known.Name; }))
+            throw std::runtime_error("no group of rows named " + group);
+    BenchRun run{options, options.Quick ? 3 : 7, options.Quick ? 2 : CataloguePictures, options.Work / "pictures", {},
+                 {}};
+    std::fprintf(stderr, "making the pictures in %s (once)...\n", run.Pictures.c_str());
+    run.Picture12 = BenchPicture(run.Pictures, Picture12);
+    run.Picture24 = BenchPicture(run.Pictures, Picture24);
+    std::vector<BenchRow> rows;
+    bool started = false;
+    for (const RowGroup& group : RowGroups)
+        if (Chosen(options, group.Name)) {
+            if (!group.BeforeProgram && !started) {
+                StartPulvane(options.Work);
+                started = true;
+            }
+            std::fprintf(stderr, "%s...\n", group.Doing);
+            group.Add(rows, run);
+        }
     PrintTable(rows);
-    std::printf("\nMedians of %d runs each (after one warm-up run) on %d cores.\n", runs, AllCores());
+    std::printf("\nMedians of %d runs each (after one warm-up run) on %d cores.\n", run.Runs, AllCores());
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopSession.h"
 #include "platform/desktop/DesktopSetters.h"
 #include "platform/desktop/Monitors.h"
+#include "platform/desktop/SpannedLayout.h"
 #include "platform/desktop/WallpaperCopies.h"
 #include "platform/desktop/X11RootPixmap.h"
 #include "platform/pictures/PictureFormat.h"
@@ -108,9 +109,10 @@ bool SetThroughCopy(const CopiesChange& change, const DesktopWay& way, const TBi
     return outcome.Taken();
 }
 
-// The primary monitor, and the monitors beside it that have a wallpaper of their own, with their newest copies.
+// Every monitor of the session, the primary first, and the monitors beside it that have a wallpaper of their own,
+// with their newest copies.
 struct SessionPictures {
-    Monitor Primary;
+    std::vector<Monitor> All;
     std::vector<MonitorPicture> Others;
     // The wallpapers of the change still in memory, which need not be read from their copies.
     std::vector<WallpaperInMemory> InMemory;
@@ -120,25 +122,26 @@ SessionPictures MonitorPictures()
 {
     if (!AnyMonitorCopies())
         return {};
-    const std::vector<Monitor> monitors = DisplayMonitors();
     SessionPictures pictures;
-    for (std::size_t index = 1; index < monitors.size(); ++index)
-        if (const std::optional<std::string> copy = LatestMonitorCopy(monitors[index].Name))
-            pictures.Others.push_back({monitors[index], *copy});
-    if (!monitors.empty())
-        pictures.Primary = monitors.front();
+    pictures.All = DisplayMonitors();
+    for (std::size_t index = 1; index < pictures.All.size(); ++index)
+        if (const std::optional<std::string> copy = LatestMonitorCopy(pictures.All[index].Name))
+            pictures.Others.push_back({pictures.All[index], *copy});
     return pictures;
 }
+
+// Where a monitor's wallpaper is shown: on the root window its place, in a spanned picture its part.
+using PlaceOnDesktop = std::function<MonitorArea(const Monitor&)>;
 
 // The monitors' own wallpapers at their places: those still in memory as they are, the others read from their
 // copies; a copy that cannot be read is left out.
 class OtherWallpapers {
 public:
-    explicit OtherWallpapers(const SessionPictures& monitors) : read_(monitors.Others.size())
+    OtherWallpapers(const SessionPictures& monitors, const PlaceOnDesktop& place) : read_(monitors.Others.size())
     {
         for (std::size_t index = 0; index < monitors.Others.size(); ++index)
             if (const TBitmap* wallpaper = WallpaperOf(monitors.Others[index].Picture, monitors.InMemory, read_[index]))
-                shown_.push_back({monitors.Others[index].On.Place, wallpaper});
+                shown_.push_back({place(monitors.Others[index].On), wallpaper});
     }
 
     const std::vector<MonitorShown>& Shown() const { return shown_; }
@@ -157,30 +160,17 @@ private:
     std::vector<MonitorShown> shown_;
 };
 
-// GNOME, Cinnamon and MATE: one picture of the whole layout, the smallest rectangle that holds every monitor,
-// each monitor's own wallpaper in its part.
+// GNOME, Cinnamon and MATE: one picture of the whole layout (SpannedLayout), each monitor's own wallpaper in its
+// part; a monitor without one shows black.
 bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
                 const SessionPictures& monitors)
 {
-    const OtherWallpapers others(monitors);
+    const SpannedLayout spanned(monitors.All);
+    const OtherWallpapers others(monitors, [&](const Monitor& monitor) { return spanned.PartOf(monitor); });
     std::vector<MonitorShown> shown = others.Shown();
-    shown.push_back({monitors.Primary.Place, &picture});
-    int left = shown.front().Area.Left;
-    int top = shown.front().Area.Top;
-    int right = left;
-    int bottom = top;
-    for (const MonitorShown& monitor : shown) {
-        left = std::min(left, monitor.Area.Left);
-        top = std::min(top, monitor.Area.Top);
-        right = std::max(right, monitor.Area.Left + monitor.Area.Width);
-        bottom = std::max(bottom, monitor.Area.Top + monitor.Area.Height);
-    }
-    for (MonitorShown& monitor : shown) {
-        monitor.Area.Left -= left;
-        monitor.Area.Top -= top;
-    }
+    shown.push_back({spanned.PartOf(monitors.All.front()), &picture});
     TBitmap layout;
-    layout.SetSize(right - left, bottom - top);
+    layout.SetSize(spanned.Width(), spanned.Height());
     FillMonitors(shown, layout);
     const std::string copy = change.WriteMonitorCopy(layout, "all-monitors");
     const SetterOutcome outcome = way.Spanned(copy);
@@ -197,7 +187,7 @@ bool SetSpanned(const CopiesChange& change, const DesktopWay& way, const TBitmap
 bool SetOnRootWindow(const CopiesChange& change, const DesktopWay& way, const TBitmap& picture,
                      const SessionPictures& monitors)
 {
-    const OtherWallpapers wallpapers(monitors);
+    const OtherWallpapers wallpapers(monitors, [](const Monitor& monitor) { return monitor.Place; });
     const bool taken = SetRootWindowPixmap(picture, wallpapers.Shown());
     if (taken) {
         LogLine(std::string("desktop ") + way.Name + ", wallpaper set as the root window's background");

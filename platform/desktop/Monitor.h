@@ -13,6 +13,19 @@ struct Monitor {
     MonitorArea Place;
     bool Primary = false;
     MonitorArea WorkArea;
+    // Its size in the layout's own units where the session gives one: a Wayland output's logical size
+    // (xdg-output), which is its size in pixels divided by its scale where the compositor lays its outputs out in
+    // logical pixels, and its size in pixels where it lays them out in pixels (GNOME's default). Zero where the
+    // layout counts the monitor's pixels (X11) or the session does not say (sway's and Hyprland's readers).
+    int LayoutWidth = 0;
+    int LayoutHeight = 0;
+
+    // Where it lies in the layout, in the layout's own units.
+    MonitorArea InLayout() const
+    {
+        return {Place.Left, Place.Top, LayoutWidth > 0 ? LayoutWidth : Place.Width,
+                LayoutHeight > 0 ? LayoutHeight : Place.Height};
+    }
 
     bool operator==(const Monitor&) const = default;
 };

@@ -169,6 +169,10 @@ Monitor MonitorOf(const Output& output)
         monitor.Place.Height = output.LogicalHeight * output.Scale;
     }
     monitor.WorkArea = {0, 0, monitor.Place.Width, monitor.Place.Height};
+    if (output.Placed) {
+        monitor.LayoutWidth = output.LogicalWidth;
+        monitor.LayoutHeight = output.LogicalHeight;
+    }
     return monitor;
 }
 

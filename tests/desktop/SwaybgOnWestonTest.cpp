@@ -57,8 +57,12 @@ protected:
 
 TEST_F(SwaybgOnWeston, TheOutputIsTheOneMonitor)
 {
-    const std::vector<Monitor> one = {
-        {"headless", {0, 0, ScreenWidth, ScreenHeight}, true, {0, 0, ScreenWidth, ScreenHeight}}};
+    const std::vector<Monitor> one = {{"headless",
+                                       {0, 0, ScreenWidth, ScreenHeight},
+                                       true,
+                                       {0, 0, ScreenWidth, ScreenHeight},
+                                       ScreenWidth,
+                                       ScreenHeight}};
     std::vector<Monitor> found;
     EXPECT_TRUE(WaitFor([&] { return (found = DisplayMonitors()) == one; }, 30))
         << found.size() << " monitors, the first named \"" << (found.empty() ? "" : found.front().Name) << "\"";

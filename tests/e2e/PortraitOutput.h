@@ -9,6 +9,8 @@ struct PortraitOutput {
     static constexpr char Name[] = "HEADLESS-2";
     static constexpr int Width = 720;
     static constexpr int Height = 1280;
+    static constexpr int LogicalWidth = 360;
+    static constexpr int LogicalHeight = 640;
 
     // Whether sway added it, at `left` of the layout's top edge.
     static bool AddTo(const SwaySession& session, int left)

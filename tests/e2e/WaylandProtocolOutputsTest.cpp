@@ -52,7 +52,8 @@ protected:
         failure << found.size() << " monitors:";
         for (const Monitor& monitor : found)
             failure << " " << monitor.Name << " " << monitor.Place.Left << "," << monitor.Place.Top << " "
-                    << monitor.Place.Width << "x" << monitor.Place.Height << (monitor.Primary ? " primary" : "");
+                    << monitor.Place.Width << "x" << monitor.Place.Height << " (" << monitor.LayoutWidth << "x"
+                    << monitor.LayoutHeight << " in the layout)" << (monitor.Primary ? " primary" : "");
         return failure;
     }
 
@@ -60,21 +61,24 @@ protected:
     ScopedEnvironment environment_;
 };
 
-TEST_F(WaylandProtocolOutputs, OneOutputIsExactlyOneMonitor)
-{
-    EXPECT_TRUE(
-        Describes({{"HEADLESS-1", {0, 0, ScreenWidth, ScreenHeight}, true, {0, 0, ScreenWidth, ScreenHeight}}}));
-}
+const Monitor FirstOutput{"HEADLESS-1", {0, 0, ScreenWidth, ScreenHeight},
+                          true,         {0, 0, ScreenWidth, ScreenHeight},
+                          ScreenWidth,  ScreenHeight};
 
-// The second output turned to portrait at scale 2, at the layout's 640,0: its size in pixels is its mode turned.
+TEST_F(WaylandProtocolOutputs, OneOutputIsExactlyOneMonitor) { EXPECT_TRUE(Describes({FirstOutput})); }
+
+// The second output turned to portrait at scale 2, at the layout's 640,0: its size in pixels is its mode turned,
+// its size in the layout its logical size.
 TEST_F(WaylandProtocolOutputs, TwoOutputsAreTheirNamesPlacesAndPixelsTheFirstThePrimary)
 {
     ASSERT_TRUE(PortraitOutput::AddTo(*session_, ScreenWidth));
-    EXPECT_TRUE(Describes({{"HEADLESS-1", {0, 0, ScreenWidth, ScreenHeight}, true, {0, 0, ScreenWidth, ScreenHeight}},
+    EXPECT_TRUE(Describes({FirstOutput,
                            {PortraitOutput::Name,
                             {ScreenWidth, 0, PortraitOutput::Width, PortraitOutput::Height},
                             false,
-                            {0, 0, PortraitOutput::Width, PortraitOutput::Height}}}));
+                            {0, 0, PortraitOutput::Width, PortraitOutput::Height},
+                            PortraitOutput::LogicalWidth,
+                            PortraitOutput::LogicalHeight}}));
 }
 
 }  // namespace

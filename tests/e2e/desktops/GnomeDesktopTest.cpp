@@ -43,12 +43,13 @@ protected:
         // Installed only where asked for; the tests that need them run by themselves only then.
         if (!CanRun("gnome-shell") || RunProgram({"/usr/bin/python3", "-c", "import dbusmock"}).ExitCode != 0)
             GTEST_SKIP() << "needs gnome-shell and python3-dbusmock: scripts/setup --test --all-desktops";
-        session_ = std::make_unique<GnomeSession>(folder_.Path(), Monitors());
+        session_ = std::make_unique<GnomeSession>(folder_.Path(), Monitors(), Scales());
         ASSERT_EQ(session_->Problem(), "");
     }
 
-    // The sizes of the session's virtual monitors.
+    // The sizes of the session's virtual monitors, and their scales where the test sets them.
     virtual std::vector<std::pair<int, int>> Monitors() const { return {{Width, Height}}; }
+    virtual std::vector<double> Scales() const { return {}; }
 
     std::unique_ptr<GnomeSession> session_;
 };
@@ -81,12 +82,33 @@ TEST_F(OnGnome, ShowsEachNewWallpaperTheSecondChangeIncluded)
     }
 }
 
-// Two monitors of different sizes, which the shell lays out side by side: it shows one picture of the whole
-// layout, "spanned", whose part on each monitor is that monitor's own wallpaper.
-class OnGnomeWithTwoMonitors : public OnGnome {
+// Two monitors side by side, as the shell lays them out: it shows one picture of the whole layout, "spanned",
+// whose part on each monitor is that monitor's own wallpaper.
+struct SpannedCase {
+    std::string Layout;
+    std::vector<std::pair<int, int>> Monitors;
+    std::vector<double> Scales;
+    std::pair<int, int> Picture;  // the size of the layout's picture
+    // Parts of the screen compared with it, in its pixels, clear of the shell's top bar and notifications.
+    std::vector<ScreenRegion> Compared;
+};
+
+const SpannedCase SpannedCases[] = {
+    // In the shell's default layout, in pixels.
+    {"DifferentSizes", {{800, 600}, {480, 270}}, {}, {1280, 600}, {{40, 140, 760, 560}, {820, 20, 1260, 250}}},
+    // In logical pixels (fractional scaling turned on), a monitor at scale 1.5 beside one at scale 1: the picture
+    // takes the denser monitor's pixels, one and a half times the other's.
+    {"LogicalLayoutScales1_5And1",
+     {{1200, 720}, {800, 600}},
+     {1.5, 1},
+     {2400, 900},
+     {{60, 210, 1140, 690}, {1230, 30, 2370, 870}}},
+};
+
+class OnGnomeWithTwoMonitors : public OnGnome, public testing::WithParamInterface<SpannedCase> {
 protected:
-    static constexpr int PrimaryWidth = 800;
-    std::vector<std::pair<int, int>> Monitors() const override { return {{PrimaryWidth, 600}, {480, 270}}; }
+    std::vector<std::pair<int, int>> Monitors() const override { return GetParam().Monitors; }
+    std::vector<double> Scales() const override { return GetParam().Scales; }
 };
 
 // The picture the program's log names for the wallpaper it describes with `named` ("primary monitor"), or empty.
@@ -100,8 +122,9 @@ std::string PictureOf(const std::string& log, const std::string& named)
     return log.substr(start, log.find(' ', start) - start);
 }
 
-TEST_F(OnGnomeWithTwoMonitors, ShowsEachMonitorsOwnWallpaperInOnePictureOfTheLayout)
+TEST_P(OnGnomeWithTwoMonitors, ShowsEachMonitorsOwnWallpaperInOnePictureOfTheLayout)
 {
+    const SpannedCase& layout = GetParam();
     ASSERT_TRUE(session_->LeaveOverview()) << "the overview stays open";
     LeavePictures({{"sunset-hills.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/sunset-hills.jpg")},
                    {"night-sky.jpg", ReadFileBytes(std::string(PULVANE_SAMPLES) + "/night-sky.jpg")}});
@@ -111,32 +134,34 @@ TEST_F(OnGnomeWithTwoMonitors, ShowsEachMonitorsOwnWallpaperInOnePictureOfTheLay
     const std::string output = session_->ProgramOutput();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status << ": " << output;
 
-    // Each monitor from a picture of its own, the primary's at the primary's size.
+    // Each monitor from a picture of its own, the primary's at the primary's size in pixels.
     const std::string primaryPicture = PictureOf(output, "primary monitor");
     const std::string otherPicture = PictureOf(output, "monitor ");
     EXPECT_FALSE(primaryPicture.empty()) << output;
     EXPECT_NE(primaryPicture, otherPicture) << output;
     TBitmap primary;
     primary.LoadFromFile(folder_.PathOf("tapeta.bmp"));
-    ASSERT_EQ(std::pair(primary.Width(), primary.Height()), std::pair(PrimaryWidth, 600));
+    ASSERT_EQ(std::pair(primary.Width(), primary.Height()), layout.Monitors.front());
 
     // The layout's picture: the primary's wallpaper on its part, and the screen showing the whole of it.
     const std::filesystem::path copy = MonitorCopy(folder_.Path(), "all-monitors");
     ASSERT_FALSE(copy.empty()) << "the picture of the whole layout: " << output;
-    const std::unique_ptr<TBitmap> layout = BitmapOfPng(copy);
-    ASSERT_EQ(std::pair(layout->Width(), layout->Height()), std::pair(PrimaryWidth + 480, 600));
+    const std::unique_ptr<TBitmap> picture = BitmapOfPng(copy);
+    ASSERT_EQ(std::pair(picture->Width(), picture->Height()), layout.Picture);
     TBitmap primaryPart;
-    primaryPart.SetSize(PrimaryWidth, 600);
-    primaryPart.Canvas()->Draw(0, 0, layout.get());
+    primaryPart.SetSize(primary.Width(), primary.Height());
+    primaryPart.Canvas()->Draw(0, 0, picture.get());
     EXPECT_TRUE(SamePixels(primary, primaryPart)) << "the primary's part of the layout's picture";
-    for (const ScreenRegion& part : {ScreenRegion{40, 140, PrimaryWidth - 40, 560},
-                                     ScreenRegion{PrimaryWidth + 20, 20, PrimaryWidth + 460, 250}}) {
+    for (const ScreenRegion& part : layout.Compared) {
         double difference = 255;
         EXPECT_TRUE(
-            WaitFor([&] { return (difference = MeanDifference(session_->Shoot(), *layout, part)) <= Tolerance; }, 60))
+            WaitFor([&] { return (difference = MeanDifference(session_->Shoot(), *picture, part)) <= Tolerance; }, 60))
             << "the screen differs from the layout's picture by " << difference << " on average in each channel, at "
             << part.Left << "," << part.Top;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OnGnomeWithTwoMonitors, testing::ValuesIn(SpannedCases),
+                         [](const testing::TestParamInfo<SpannedCase>& info) { return info.param.Layout; });
 
 }  // namespace

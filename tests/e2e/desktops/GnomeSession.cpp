@@ -26,6 +26,31 @@ taken, _ = shell.Screenshot(False, False, sys.argv[1], dbus_interface="org.gnome
 sys.exit(0 if taken else 1)
 )";
 
+// Gives the shell's monitors the scales named by its arguments, in the order of their connectors (Meta-0, Meta-1,
+// ...), side by side from the left in the shell's logical layout, the first the primary.
+constexpr char ScalingTool[] = R"py(
+import sys, dbus
+scales = [float(scale) for scale in sys.argv[1:]]
+bus = dbus.SessionBus()
+config = dbus.Interface(bus.get_object("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig"),
+                        "org.gnome.Mutter.DisplayConfig")
+serial, monitors, _, properties = config.GetCurrentState()
+if properties.get("layout-mode") != 1:
+    sys.exit("the shell lays its monitors out in physical pixels (layout-mode %s)" % properties.get("layout-mode"))
+logical = []
+left = 0
+for (names, modes, _), scale in zip(sorted(monitors, key=lambda monitor: monitor[0][0]), scales):
+    mode = next(mode for mode in modes if mode[6].get("is-current"))
+    if scale not in mode[5]:
+        sys.exit("%s cannot take the scale %s, only %s" % (names[0], scale, list(mode[5])))
+    logical.append(dbus.Struct((dbus.Int32(left), dbus.Int32(0), dbus.Double(scale), dbus.UInt32(0), not logical,
+                                dbus.Array([(names[0], mode[0], dbus.Dictionary({}, signature="sv"))],
+                                           signature="(ssa{sv})"))))
+    left += round(mode[1] / scale)
+config.ApplyMonitorsConfig(serial, dbus.UInt32(1), dbus.Array(logical, signature="(iiduba(ssa{sv}))"),
+                           dbus.Dictionary({}, signature="sv"))
+)py";
+
 // Debian's Python, for which python3-dbusmock and python3-dbus are installed, whatever else PATH offers.
 constexpr char Python[] = "/usr/bin/python3";
 
@@ -47,7 +72,9 @@ std::vector<std::string> OverviewProperty(const std::string& method)
 
 }  // namespace
 
-GnomeSession::GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors) : home_(home)
+GnomeSession::GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors,
+                           const std::vector<double>& scales)
+    : home_(home)
 {
     fs::create_directory(folder_.PathOf("run"));
     fs::permissions(folder_.PathOf("run"), fs::perms::owner_all);
@@ -82,7 +109,24 @@ GnomeSession::GnomeSession(const std::string& home, const std::vector<std::pair<
         problem_ = "the stand-in for logind did not answer: " + FileText(logindLog);
         return;
     }
+    if (!scales.empty() &&
+        Run({"gsettings", "set", "org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']"})
+                .ExitCode != 0) {
+        problem_ = "the shell's layout in logical pixels could not be asked for";
+        return;
+    }
     StartShell(monitors);
+    if (problem_.empty() && !scales.empty())
+        Scale(scales);
+}
+
+void GnomeSession::Scale(const std::vector<double>& scales)
+{
+    std::vector<std::string> command = {Python, "-c", ScalingTool};
+    for (const double scale : scales)
+        command.push_back(std::to_string(scale));
+    if (const ProgramResult scaled = Run(command); scaled.ExitCode != 0)
+        problem_ = "the monitors' scales were not taken: " + scaled.Output;
 }
 
 GnomeSession::~GnomeSession()

@@ -19,8 +19,11 @@
 // clean environment.
 class GnomeSession {
 public:
-    // One virtual monitor of each size, in order.
-    GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors);
+    // One virtual monitor of each size, in order. With scales, one for each monitor, the shell lays the monitors
+    // out in logical pixels (mutter's scale-monitor-framebuffer) at those scales; without, it chooses them and lays
+    // the monitors out in their pixels, as it does by default.
+    GnomeSession(const std::string& home, const std::vector<std::pair<int, int>>& monitors,
+                 const std::vector<double>& scales = {});
     ~GnomeSession();
     GnomeSession(const GnomeSession&) = delete;
     GnomeSession& operator=(const GnomeSession&) = delete;
@@ -46,6 +49,7 @@ private:
     // Whether the shell's overview is open (or closed, as asked) by its own word over the session bus.
     bool OverviewIs(bool active) const;
     void StartShell(const std::vector<std::pair<int, int>>& monitors);
+    void Scale(const std::vector<double>& scales);
 
     TempFolder folder_;  // run/, the logs, screenshots
     std::string home_;
