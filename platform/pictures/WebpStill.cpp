@@ -187,13 +187,23 @@ bool ConvertsSampledPixels(const WebPBitstreamFeatures& features, const SampledR
 
 std::size_t WebpChunkBytes(std::size_t fileBytes) { return std::max<std::size_t>(fileBytes / 32, 4096); }
 
-void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> bytes, std::size_t chunkBytes,
+WebpBytes::WebpBytes(std::span<const std::uint8_t> bytes, std::size_t chunkBytes)
+    : bytes_(bytes), chunkBytes_(chunkBytes)
+{
+}
+
+VP8StatusCode WebpBytes::FeedNext(WebPIDecoder& decoder)
+{
+    if (given_ == bytes_.size())
+        return VP8_STATUS_NOT_ENOUGH_DATA;
+    // WebPIUpdate reads the same bytes again from their start, each time as far as `given_`.
+    given_ = std::min(bytes_.size(), given_ + chunkBytes_);
+    return WebPIUpdate(&decoder, bytes_.data(), given_);
+}
+
+void PaintWebpStill(const AnsiString& fileName, const WebPBitstreamFeatures& features, WebpStillSource& source,
                     TBitmap& target, const SamplingPlan& plan, TColor background)
 {
-    WebPBitstreamFeatures features;
-    const VP8StatusCode found = WebPGetFeatures(bytes.data(), bytes.size(), &features);
-    if (found != VP8_STATUS_OK)
-        RaiseWebpStatus(fileName, found);
     SampledRows sampled(plan(features.width, features.height), target, background);
     std::unique_ptr<StillOutput> output;
     if (ConvertsSampledPixels(features, sampled))
@@ -207,10 +217,8 @@ void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> by
     const std::unique_ptr<WebPIDecoder, IncrementalDecoderDeleter> decoder(WebPINewDecoder(&buffer));
     if (!decoder)
         RaiseWebpStatus(fileName, VP8_STATUS_OUT_OF_MEMORY);
-    // WebPIUpdate reads the same bytes again from their start, each time as far as `given`.
-    for (std::size_t given = 0; given < bytes.size();) {
-        given = std::min(bytes.size(), given + chunkBytes);
-        const VP8StatusCode status = WebPIUpdate(decoder.get(), bytes.data(), given);
+    for (;;) {
+        const VP8StatusCode status = source.FeedNext(*decoder);
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED)
             RaiseWebpStatus(fileName, status);
         int finished = 0;
@@ -221,5 +229,4 @@ void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> by
         if (status == VP8_STATUS_OK)
             return;
     }
-    RaiseWebpStatus(fileName, VP8_STATUS_NOT_ENOUGH_DATA);
 }

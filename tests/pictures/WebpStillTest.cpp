@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/pictures/RgbaRows.h"
+#include "platform/pictures/WebpFileParts.h"
 #include "platform/pictures/WebpOutputRows.h"
 #include "tests/CaseName.h"
 #include "tests/support/PictureFixtures.h"
@@ -91,6 +92,29 @@ std::unique_ptr<TBitmap> WholeDecodePainted(const std::vector<std::uint8_t>& fil
     return painted;
 }
 
+WebPBitstreamFeatures FeaturesOf(const std::vector<std::uint8_t>& file)
+{
+    WebPBitstreamFeatures features;
+    EXPECT_EQ(WebPGetFeatures(file.data(), file.size(), &features), VP8_STATUS_OK);
+    return features;
+}
+
+// The two ways a still's file reaches the decoder: its bytes in memory, or read from the file a part at a time.
+struct SourceKind {
+    const char* Name;
+    std::unique_ptr<WebpStillSource> (*Make)(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                                             std::size_t chunk);
+};
+
+const SourceKind SourceKinds[] = {
+    {"bytes in memory",
+     [](const std::vector<std::uint8_t>& bytes, const std::string&,
+        std::size_t chunk) -> std::unique_ptr<WebpStillSource> { return std::make_unique<WebpBytes>(bytes, chunk); }},
+    {"parts of the file",
+     [](const std::vector<std::uint8_t>&, const std::string& path, std::size_t chunk)
+         -> std::unique_ptr<WebpStillSource> { return std::make_unique<WebpFileParts>(path, chunk); }},
+};
+
 class WebpStill : public testing::TestWithParam<StillCase> {
 protected:
     void SetUp() override { file_ = EncodedWebp(folder_, GetParam()); }
@@ -107,12 +131,16 @@ TEST_P(WebpStill, EveryChunkingPaintsTheWholeDecodesPixels)
     for (const auto& [width, height] : {std::pair{c.Width, c.Height}, std::pair{80, 60}, std::pair{1400, 500}}) {
         const std::unique_ptr<TBitmap> expected = WholeDecodePainted(file_, width, height);
         ASSERT_TRUE(expected);
-        for (const std::size_t chunk : {std::size_t{97}, std::size_t{4096}, file_.size()}) {
-            SCOPED_TRACE(testing::Message() << width << " x " << height << ", chunks of " << chunk << " bytes");
-            TBitmap painted;
-            PaintWebpStill("picture.webp", file_, chunk, painted, FittedInto(painted, width, height), Background);
-            EXPECT_TRUE(SamePixels(*expected, painted));
-        }
+        for (const SourceKind& kind : SourceKinds)
+            for (const std::size_t chunk : {std::size_t{97}, std::size_t{4096}, file_.size()}) {
+                SCOPED_TRACE(testing::Message()
+                             << width << " x " << height << ", " << kind.Name << " of " << chunk << " bytes");
+                const auto source = kind.Make(file_, folder_.PathOf("picture.webp"), chunk);
+                TBitmap painted;
+                PaintWebpStill("picture.webp", FeaturesOf(file_), *source, painted, FittedInto(painted, width, height),
+                               Background);
+                EXPECT_TRUE(SamePixels(*expected, painted));
+            }
     }
 }
 
@@ -121,14 +149,31 @@ TEST_P(WebpStill, AFileThatEndsEarlyIsNotEnoughData)
     ASSERT_FALSE(file_.empty());
     for (const std::size_t kept : {file_.size() / 2, file_.size() * 9 / 10}) {
         const std::vector<std::uint8_t> cut(file_.begin(), file_.begin() + static_cast<std::ptrdiff_t>(kept));
-        TBitmap painted;
-        try {
-            PaintWebpStill("cut.webp", cut, 500, painted, FittedInto(painted, 80, 60), Background);
-            ADD_FAILURE() << "a file of " << kept << " of " << file_.size() << " bytes was painted";
-        } catch (const Exception& error) {
-            EXPECT_NE(error.Message.find("cut.webp"), std::string::npos) << error.Message;
-            EXPECT_NE(error.Message.find("NOT_ENOUGH_DATA"), std::string::npos) << error.Message;
+        const std::string path = folder_.Write("cut.webp", cut);
+        for (const SourceKind& kind : SourceKinds) {
+            SCOPED_TRACE(kind.Name);
+            const auto source = kind.Make(cut, path, 500);
+            TBitmap painted;
+            try {
+                PaintWebpStill("cut.webp", FeaturesOf(file_), *source, painted, FittedInto(painted, 80, 60),
+                               Background);
+                ADD_FAILURE() << "a file of " << kept << " of " << file_.size() << " bytes was painted";
+            } catch (const Exception& error) {
+                EXPECT_NE(error.Message.find("cut.webp"), std::string::npos) << error.Message;
+                EXPECT_NE(error.Message.find("NOT_ENOUGH_DATA"), std::string::npos) << error.Message;
+            }
         }
+    }
+}
+
+TEST(WebpFileParts, AFileThatCannotBeOpenedIsNamed)
+{
+    const TempFolder folder;
+    try {
+        WebpFileParts parts(folder.PathOf("missing.webp"));
+        ADD_FAILURE() << "a missing file was opened";
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message.find("missing.webp could not be opened"), std::string::npos) << error.Message;
     }
 }
 
