@@ -98,8 +98,8 @@ void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& 
     // reading it whole would take a fresh page for every 4 KiB of it. libwebp would keep every part of other
     // files, copied again as each comes, so they are read whole.
     WebpFileParts parts(fileName);
-    if (IsSimpleLossy(parts.FirstPart())) {
-        const WebPBitstreamFeatures features = CheckedFeatures(fileName, parts.FirstPart());
+    if (IsSimpleLossy(parts.FirstBytes())) {
+        const WebPBitstreamFeatures features = CheckedFeatures(fileName, parts.FirstBytes());
         const PictureMemoryHold memory(WebpDecodeBytes(features, parts.FileBytes()));
         PaintWebpStill(fileName, features, parts, target, plan, background);
         return;
