@@ -44,6 +44,8 @@ const FormatCase Cases[] = {
     {"JpegXlLossy", {.ColourType = PNG_COLOR_TYPE_RGB}, {"cjxl", "--quiet", "-d", "1.5"}, "picture.JXL"},
     {"JpegXlWithAlpha", {.ColourType = PNG_COLOR_TYPE_RGB_ALPHA}, {"cjxl", "--quiet", "-d", "1"}, "picture.jxl"},
     {"JpegXlContainer", {.ColourType = PNG_COLOR_TYPE_RGB}, {"cjxl", "--quiet", "--container=1"}, "picture.jxl"},
+    // Groups of 256 x 256 pixels enough for libjxl to decode them on several threads.
+    {"JpegXlOfManyGroups", {.Width = 1100, .Height = 700}, {"cjxl", "--quiet", "-d", "1"}, "groups.jxl"},
 };
 
 // The reference decoder's PNG of the file, read by pngtopam.

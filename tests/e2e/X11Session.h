@@ -17,6 +17,9 @@ public:
     explicit X11Session(const std::vector<DisplayMonitor>& monitors);
 
     const std::string& Display() const { return display_.Name(); }
+    // VirtualDisplay::SetMonitorsAgain and VirtualDisplay::ShowsItsMonitors.
+    bool SetMonitorsAgain() const { return display_.SetMonitorsAgain(); }
+    bool ShowsItsMonitors() const { return display_.ShowsItsMonitors(); }
 
     // The window's id, once a window with that title is mapped; empty when none shows within the time.
     std::string WaitForWindow(const std::string& title, int seconds);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <set>
 
 #include "tests/support/RunProgram.h"
@@ -67,32 +68,47 @@ std::vector<std::string> NewMode(const DisplayMonitor& monitor)
             "+vsync"};
 }
 
-// Sets the dummy outputs to the monitors, the first the primary, on a screen of that size; whether RandR then
-// lists them all.
-bool SetMonitors(const std::string& display, const std::vector<DisplayMonitor>& monitors, int width, int height)
+// xrandr's command run on the display.
+ProgramResult RunOn(const std::string& display, std::vector<std::string> command)
 {
-    const std::vector<std::string> on = {"-display", display};
-    const auto run = [&](std::vector<std::string> command) {
-        command.insert(command.begin() + 1, on.begin(), on.end());
-        return RunProgram(command);
-    };
+    command.insert(command.begin() + 1, {"-display", display});
+    return RunProgram(command);
+}
+
+// Gives the dummy outputs a mode of each monitor's size; whether xrandr took them.
+bool MakeModes(const std::string& display, const std::vector<DisplayMonitor>& monitors)
+{
     std::set<std::string> made;
-    std::vector<std::string> layout = {"xrandr", "--fb", std::to_string(width) + "x" + std::to_string(height)};
     for (std::size_t index = 0; index < monitors.size(); ++index) {
         const DisplayMonitor& monitor = monitors[index];
-        const std::string output = "DUMMY" + std::to_string(index);
-        if (made.insert(ModeName(monitor)).second && run(NewMode(monitor)).ExitCode != 0)
+        if (made.insert(ModeName(monitor)).second && RunOn(display, NewMode(monitor)).ExitCode != 0)
             return false;
-        if (run({"xrandr", "--addmode", output, ModeName(monitor)}).ExitCode != 0)
+        if (RunOn(display, {"xrandr", "--addmode", "DUMMY" + std::to_string(index), ModeName(monitor)}).ExitCode != 0)
             return false;
-        layout.insert(layout.end(), {"--output", output, "--mode", ModeName(monitor), "--pos",
+    }
+    return true;
+}
+
+// Sets the dummy outputs to the monitors, the first the primary, on a screen that holds them all; whether RandR
+// then lists them all.
+bool SetMonitors(const std::string& display, const std::vector<DisplayMonitor>& monitors)
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> layout = {"xrandr", "--fb", ""};
+    for (std::size_t index = 0; index < monitors.size(); ++index) {
+        const DisplayMonitor& monitor = monitors[index];
+        width = std::max(width, monitor.Left + monitor.Width);
+        height = std::max(height, monitor.Top + monitor.Height);
+        layout.insert(layout.end(), {"--output", "DUMMY" + std::to_string(index), "--mode", ModeName(monitor), "--pos",
                                      std::to_string(monitor.Left) + "x" + std::to_string(monitor.Top)});
         if (index == 0)
             layout.push_back("--primary");
     }
-    if (run(layout).ExitCode != 0)
+    layout[2] = std::to_string(width) + "x" + std::to_string(height);
+    if (RunOn(display, layout).ExitCode != 0)
         return false;
-    const std::string listed = run({"xrandr", "--listmonitors"}).Output;
+    const std::string listed = RunOn(display, {"xrandr", "--listmonitors"}).Output;
     return listed.starts_with("Monitors: " + std::to_string(monitors.size()) + "\n");
 }
 
@@ -104,7 +120,8 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     Start({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp"});
 }
 
-VirtualDisplay::VirtualDisplay(const std::vector<DisplayMonitor>& monitors) : files_(std::make_unique<TempFolder>())
+VirtualDisplay::VirtualDisplay(const std::vector<DisplayMonitor>& monitors)
+    : files_(std::make_unique<TempFolder>()), monitors_(monitors)
 {
     int width = 0;
     int height = 0;
@@ -118,8 +135,25 @@ VirtualDisplay::VirtualDisplay(const std::vector<DisplayMonitor>& monitors) : fi
     // Xorg runs here without a console of its own to switch to.
     Start({"/usr/lib/xorg/Xorg", "-config", configuration, "-logfile", files_->PathOf("xorg.log"), "-nolisten", "tcp",
            "-novtswitch", "-sharevts"});
-    if (!name_.empty() && !SetMonitors(name_, monitors, width, height))
+    if (!name_.empty() && !(MakeModes(name_, monitors) && SetMonitors(name_, monitors)))
         name_.clear();
+}
+
+bool VirtualDisplay::SetMonitorsAgain() const { return !name_.empty() && SetMonitors(name_, monitors_); }
+
+bool VirtualDisplay::ShowsItsMonitors() const
+{
+    const std::string listed = RunOn(name_, {"xrandr", "--listmonitors"}).Output;
+    for (std::size_t index = 0; index < monitors_.size(); ++index) {
+        const DisplayMonitor& monitor = monitors_[index];
+        // As in " 0: +*DUMMY0 1920/508x1080/286+0+0  DUMMY0": the sizes in pixels and in millimetres, the place.
+        const std::regex shown("DUMMY" + std::to_string(index) + " " + std::to_string(monitor.Width) + "/[0-9]+x" +
+                               std::to_string(monitor.Height) + "/[0-9]+\\+" + std::to_string(monitor.Left) + "\\+" +
+                               std::to_string(monitor.Top) + " ");
+        if (!std::regex_search(listed, shown))
+            return false;
+    }
+    return !name_.empty();
 }
 
 void VirtualDisplay::Start(std::vector<std::string> server)

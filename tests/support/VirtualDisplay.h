@@ -34,6 +34,13 @@ public:
     // The name for DISPLAY, such as ":1", or empty when the server could not start or take its monitors.
     const std::string& Name() const { return name_; }
 
+    // Sets the outputs to the monitors once more, for a desktop that set them to modes of its own at its start
+    // (Cinnamon's window manager gives outputs it has no settings for their preferred modes); whether RandR lists
+    // them all again.
+    bool SetMonitorsAgain() const;
+    // Whether RandR lists the outputs as the monitors that the display was made with.
+    bool ShowsItsMonitors() const;
+
 private:
     // Starts the server, which is told to name its display on a pipe once clients can connect.
     void Start(std::vector<std::string> server);
@@ -42,4 +49,5 @@ private:
     std::string name_;
     // Xorg's configuration and log.
     std::unique_ptr<TempFolder> files_;
+    std::vector<DisplayMonitor> monitors_;
 };

@@ -1,12 +1,15 @@
 // The painting of JPEG XL pictures on libjxl, the module "jpegxl" (platform/pictures/JpegXlDecoder.h).
 #include <jxl/decode.h>
 #include <jxl/decode_cxx.h>
+#include <jxl/resizable_parallel_runner.h>
+#include <jxl/resizable_parallel_runner_cxx.h>
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "platform/pictures/DecoderModule.h"
+#include "platform/pictures/JpegXlThreads.h"
 #include "platform/pictures/PictureFileBytes.h"
 #include "platform/pictures/PictureLimits.h"
 #include "platform/pictures/PictureMemory.h"
@@ -28,13 +31,18 @@ constexpr JxlPixelFormat Rgba8 = {4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
 void PaintJxl(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
     const LargeBuffer bytes = ReadPictureFile(fileName, "JPEG XL");
+    // The runner decodes on the calling thread alone until it is given its threads, once the picture's memory
+    // is granted: a decode that waits for its share holds no cores. It outlives the decoder that calls it.
+    const JxlResizableParallelRunnerPtr runner = JxlResizableParallelRunnerMake(nullptr);
     const JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
-    if (!decoder ||
+    if (!decoder || !runner ||
+        JxlDecoderSetParallelRunner(decoder.get(), JxlResizableParallelRunner, runner.get()) != JXL_DEC_SUCCESS ||
         JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS ||
         JxlDecoderSetInput(decoder.get(), bytes.Data(), bytes.Size()) != JXL_DEC_SUCCESS)
         throw Exception(Format("No memory left for reading the JPEG XL file %s", fileName.c_str()));
     JxlDecoderCloseInput(decoder.get());
     std::optional<PictureMemoryHold> memory;
+    std::optional<JpegXlDecodeThreads> threads;
     LargeBuffer rgba;
     int width = 0;
     int height = 0;
@@ -51,6 +59,8 @@ void PaintJxl(const AnsiString& fileName, TBitmap& target, const SamplingPlan& p
             CheckPicturePixels(uprightWidth, uprightHeight);
             // libjxl's own planes of floating-point samples, and the decoded picture of four bytes a pixel.
             memory.emplace(std::uint64_t{16} * uprightWidth * uprightHeight);
+            threads.emplace(std::uint64_t{uprightWidth} * uprightHeight);
+            JxlResizableParallelRunnerSetThreads(runner.get(), threads->Count());
             width = static_cast<int>(uprightWidth);
             height = static_cast<int>(uprightHeight);
         } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {

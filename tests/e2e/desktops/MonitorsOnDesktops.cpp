@@ -48,9 +48,15 @@ ScreenRegion ClearPart(const DisplayMonitor& monitor, int panel = 0)
 
 void MonitorsOnDesktop::StartUp(const MonitorDesktop& desktop)
 {
-    StartDesktop(desktop.Program);
+    StartDesktop(desktop.Session ? desktop.Session(folder_) : desktop.Program);
     ASSERT_TRUE(WaitFor([&] { return OutputInSession(desktop.Up).find(desktop.UpText) != std::string::npos; }, 90))
         << desktop.Name << " did not come up";
+    if (desktop.SetsItsOwnModes) {
+        ASSERT_TRUE(WaitFor([&] { return !display_.ShowsItsMonitors(); }, 90))
+            << desktop.Name << " did not set the outputs to modes of its own";
+        ASSERT_TRUE(display_.SetMonitorsAgain() && display_.ShowsItsMonitors())
+            << "the monitors could not be set again on " << desktop.Name;
+    }
 }
 
 TEST_P(MonitorsOnDesktop, ShowEachMonitorsOwnWallpaperAndTheCalendarWholeOnThePrimary)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/e2e/desktops/RealDesktop.h"
+#include "tests/support/TempFolder.h"
 
 // A desktop as the monitors' test starts it, and how the test knows it is up.
 struct MonitorDesktop {
@@ -18,6 +19,12 @@ struct MonitorDesktop {
     std::string PrimaryKeptIn;
     // The height of the panel the desktop puts along the primary's bottom edge, which the screen shows there.
     int PanelHeight = 0;
+    // Where the desktop's session needs files of its own in the home: writes them and returns the command that
+    // starts the session, which is then started instead of Program.
+    std::vector<std::string> (*Session)(const TempFolder& home) = nullptr;
+    // Whether the desktop sets the outputs to modes of its own when it starts, so that the test waits for that and
+    // then sets them to its monitors again, as a user would in the desktop's display settings.
+    bool SetsItsOwnModes = false;
 };
 
 struct Layout {

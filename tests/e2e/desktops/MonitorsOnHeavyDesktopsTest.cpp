@@ -1,8 +1,8 @@
 // The heavy desktops with two monitors (MonitorsOnDesktops.h): KDE Plasma shows a picture on each screen's
-// desktop. (Cinnamon is not among them: with its session running, the program finds a primary of 1024 x 768,
-// not the layout the test made; Cinnamon's display settings take the dummy driver's outputs over.)
+// desktop, Cinnamon one picture of the whole layout.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/desktops/CinnamonSession.h"
 #include "tests/e2e/desktops/MonitorsOnDesktops.h"
 
 namespace {
@@ -18,6 +18,9 @@ const MonitorDesktop Desktops[] = {
      "('2',)",
      "",
      60},
+    // Cinnamon's window manager gives the dummy outputs, of which it has no settings, their preferred modes
+    // (1024 x 768) when it starts.
+    {"Cinnamon", "X-Cinnamon", {}, CinnamonBackgroundDrawn, CinnamonBackgroundDrawnText, "", 40, CinnamonSession, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(HeavyDesktops, MonitorsOnDesktop,
