@@ -13,6 +13,7 @@
 #include "platform/pictures/PictureMemory.h"
 #include "platform/pictures/PictureOrientation.h"
 #include "platform/pictures/RgbaRows.h"
+#include "platform/pictures/WebpFileParts.h"
 #include "platform/pictures/WebpMemory.h"
 #include "platform/pictures/WebpStatus.h"
 #include "platform/pictures/WebpStill.h"
@@ -62,31 +63,57 @@ PictureOrientation WebpOrientation(const LargeBuffer& bytes)
     return orientation;
 }
 
+// The four letters at `at`, none where the bytes end before them.
+std::string_view FourLettersAt(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    if (bytes.size() < at + 4)
+        return {};
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, 4);
+}
+
 // "RIFF", the chunk's size, "WEBP".
 bool IsWebpStart(std::span<const std::uint8_t> firstBytes)
 {
-    const auto text = [&](std::size_t at) {
-        return std::string_view(reinterpret_cast<const char*>(firstBytes.data()) + at, 4);
-    };
-    return firstBytes.size() >= 12 && text(0) == "RIFF" && text(8) == "WEBP";
+    return FourLettersAt(firstBytes, 0) == "RIFF" && FourLettersAt(firstBytes, 8) == "WEBP";
+}
+
+// A simple lossy file, whose only chunk is its VP8 picture: no alpha, no animation, no EXIF chunk.
+bool IsSimpleLossy(std::span<const std::uint8_t> firstBytes) { return FourLettersAt(firstBytes, 12) == "VP8 "; }
+
+// The features of the file that starts with the bytes, within the pixel limit; raises every error.
+WebPBitstreamFeatures CheckedFeatures(const AnsiString& fileName, std::span<const std::uint8_t> firstBytes)
+{
+    WebPBitstreamFeatures features;
+    const VP8StatusCode status = WebPGetFeatures(firstBytes.data(), firstBytes.size(), &features);
+    if (status != VP8_STATUS_OK)
+        RaiseWebpStatus(fileName, status);
+    CheckPicturePixels(static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
+    return features;
 }
 
 // Raises every error.
 void PaintWebp(const AnsiString& fileName, TBitmap& target, const SamplingPlan& plan, TColor background)
 {
+    // A simple lossy file is read a part at a time, of which libwebp keeps only what it has not decoded yet:
+    // reading it whole would take a fresh page for every 4 KiB of it. libwebp would keep every part of other
+    // files, copied again as each comes, so they are read whole.
+    WebpFileParts parts(fileName);
+    if (IsSimpleLossy(parts.FirstBytes())) {
+        const WebPBitstreamFeatures features = CheckedFeatures(fileName, parts.FirstBytes());
+        const PictureMemoryHold memory(WebpDecodeBytes(features, parts.FileBytes()));
+        PaintWebpStill(fileName, features, parts, target, plan, background);
+        return;
+    }
     const LargeBuffer bytes = ReadPictureFile(fileName, "WebP");
-    WebPBitstreamFeatures features;
-    const VP8StatusCode status = WebPGetFeatures(bytes.Data(), bytes.Size(), &features);
-    if (status != VP8_STATUS_OK)
-        RaiseWebpStatus(fileName, status);
-    CheckPicturePixels(static_cast<std::uint32_t>(features.width), static_cast<std::uint32_t>(features.height));
+    const WebPBitstreamFeatures features = CheckedFeatures(fileName, {bytes.Data(), bytes.Size()});
     const PictureMemoryHold memory(WebpDecodeBytes(features, bytes.Size()));
     const StoredPainter paint = [&](TBitmap& stored, const SamplingPlan& storedPlan) {
-        if (features.has_animation)
+        if (features.has_animation) {
             PaintFirstFrame(fileName, bytes, stored, storedPlan, background);
-        else
-            PaintWebpStill(fileName, {bytes.Data(), bytes.Size()}, WebpChunkBytes(bytes.Size()), stored, storedPlan,
-                           background);
+        } else {
+            WebpBytes whole({bytes.Data(), bytes.Size()}, WebpChunkBytes(bytes.Size()));
+            PaintWebpStill(fileName, features, whole, stored, storedPlan, background);
+        }
     };
     PaintUpright(paint, target, plan, WebpOrientation(bytes));
 }

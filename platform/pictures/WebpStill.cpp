@@ -56,7 +56,8 @@ public:
     virtual ~StillOutput() = default;
     WebPDecBuffer& Buffer() { return buffer_; }
     // The decoder's rows above `finished` are final: the sampled rows they complete are painted, and the
-    // decoded rows no longer needed given back.
+    // decoder's windows moved past the decoded rows no longer needed. libwebp's incremental decoder reads the
+    // buffer it was given afresh for every row it writes, so that its next rows go where the buffer then says.
     virtual void Finished(int finished) = 0;
 
 protected:
@@ -67,22 +68,21 @@ protected:
 class RgbaOutput : public StillOutput {
 public:
     RgbaOutput(const WebPBitstreamFeatures& features, SampledRows& sampled)
-        : stride_(std::size_t{4} * static_cast<std::uint32_t>(features.width)), rows_(stride_, features.height),
-          sampled_(sampled)
+        : rows_(std::size_t{4} * static_cast<std::uint32_t>(features.width), features.height), sampled_(sampled)
     {
         buffer_.colorspace = MODE_RGBA;
-        buffer_.u.RGBA = {rows_.Data(), static_cast<int>(stride_), rows_.Size()};
+        buffer_.u.RGBA = {rows_.Origin(), 4 * features.width, rows_.Size()};
     }
 
     void Finished(int finished) override
     {
         for (std::optional<int> row; (row = sampled_.Next()) && *row < finished;)
-            sampled_.PaintNext(rows_.Data() + stride_ * static_cast<std::size_t>(*row), sampled_.Columns());
-        rows_.ReleaseRowsAbove(finished);
+            sampled_.PaintNext(rows_.Row(*row), sampled_.Columns());
+        rows_.MoveWindowTo(finished, finished);
+        buffer_.u.RGBA.rgba = rows_.Origin();
     }
 
 private:
-    const std::size_t stride_;
     WebpOutputRows rows_;
     SampledRows& sampled_;
 };
@@ -104,27 +104,24 @@ public:
         std::iota(packed_.begin(), packed_.end(), 0);
         buffer_.colorspace = alpha_ ? MODE_YUVA : MODE_YUV;
         WebPYUVABuffer& planes = buffer_.u.YUVA;
-        planes.y = luma_.Data();
         planes.y_stride = width_;
         planes.y_size = luma_.Size();
-        planes.u = chromaU_.Data();
-        planes.v = chromaV_.Data();
         planes.u_stride = planes.v_stride = static_cast<int>(chromaStride_);
         planes.u_size = planes.v_size = chromaU_.Size();
         if (alpha_) {
-            planes.a = alpha_->Data();
             planes.a_stride = width_;
             planes.a_size = alpha_->Size();
         }
+        PointDecoderAtWindows();
     }
 
     void Finished(int finished) override
     {
         const int chromaFinished = (finished + 1) / 2;
-        const WebpPlanes planes{luma_.Data(),
-                                chromaU_.Data(),
-                                chromaV_.Data(),
-                                alpha_ ? alpha_->Data() : nullptr,
+        const WebpPlanes planes{luma_.Origin(),
+                                chromaU_.Origin(),
+                                chromaV_.Origin(),
+                                alpha_ ? alpha_->Origin() : nullptr,
                                 static_cast<std::size_t>(width_),
                                 chromaStride_,
                                 static_cast<std::size_t>(width_),
@@ -134,18 +131,30 @@ public:
         for (; (row = sampled_.Next()) && Ready(*row, finished, chromaFinished);
              sampled_.PaintNext(rgba_.data(), packed_))
             WebpYuvRowToRgba(planes, *row, sampled_.Columns(), rgba_.data());
-        // What the next row to paint still needs stays.
+        // What the next row to paint still needs stays; the decoder writes on from luma row `finished` and
+        // chroma row finished / 2, which the windows must not pass.
         const int lumaKept = std::min(row.value_or(height_), finished);
         const ChromaRows chroma = ChromaRowsOf(row.value_or(height_ - 1), height_);
-        const int chromaKept = row ? std::min({chroma.Near, chroma.Far, chromaFinished}) : chromaFinished;
-        luma_.ReleaseRowsAbove(lumaKept);
+        const int chromaKept = std::min(row ? std::min(chroma.Near, chroma.Far) : chromaFinished, finished / 2);
+        luma_.MoveWindowTo(lumaKept, finished);
         if (alpha_)
-            alpha_->ReleaseRowsAbove(lumaKept);
-        chromaU_.ReleaseRowsAbove(chromaKept);
-        chromaV_.ReleaseRowsAbove(chromaKept);
+            alpha_->MoveWindowTo(lumaKept, finished);
+        chromaU_.MoveWindowTo(chromaKept, chromaFinished);
+        chromaV_.MoveWindowTo(chromaKept, chromaFinished);
+        PointDecoderAtWindows();
     }
 
 private:
+    void PointDecoderAtWindows()
+    {
+        WebPYUVABuffer& planes = buffer_.u.YUVA;
+        planes.y = luma_.Origin();
+        planes.u = chromaU_.Origin();
+        planes.v = chromaV_.Origin();
+        if (alpha_)
+            planes.a = alpha_->Origin();
+    }
+
     bool Ready(int row, int finished, int chromaFinished) const
     {
         const ChromaRows chroma = ChromaRowsOf(row, height_);
@@ -178,13 +187,23 @@ bool ConvertsSampledPixels(const WebPBitstreamFeatures& features, const SampledR
 
 std::size_t WebpChunkBytes(std::size_t fileBytes) { return std::max<std::size_t>(fileBytes / 32, 4096); }
 
-void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> bytes, std::size_t chunkBytes,
+WebpBytes::WebpBytes(std::span<const std::uint8_t> bytes, std::size_t chunkBytes)
+    : bytes_(bytes), chunkBytes_(chunkBytes)
+{
+}
+
+VP8StatusCode WebpBytes::FeedNext(WebPIDecoder& decoder)
+{
+    if (given_ == bytes_.size())
+        return VP8_STATUS_NOT_ENOUGH_DATA;
+    // WebPIUpdate reads the same bytes again from their start, each time as far as `given_`.
+    given_ = std::min(bytes_.size(), given_ + chunkBytes_);
+    return WebPIUpdate(&decoder, bytes_.data(), given_);
+}
+
+void PaintWebpStill(const AnsiString& fileName, const WebPBitstreamFeatures& features, WebpStillSource& source,
                     TBitmap& target, const SamplingPlan& plan, TColor background)
 {
-    WebPBitstreamFeatures features;
-    const VP8StatusCode found = WebPGetFeatures(bytes.data(), bytes.size(), &features);
-    if (found != VP8_STATUS_OK)
-        RaiseWebpStatus(fileName, found);
     SampledRows sampled(plan(features.width, features.height), target, background);
     std::unique_ptr<StillOutput> output;
     if (ConvertsSampledPixels(features, sampled))
@@ -198,10 +217,8 @@ void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> by
     const std::unique_ptr<WebPIDecoder, IncrementalDecoderDeleter> decoder(WebPINewDecoder(&buffer));
     if (!decoder)
         RaiseWebpStatus(fileName, VP8_STATUS_OUT_OF_MEMORY);
-    // WebPIUpdate reads the same bytes again from their start, each time as far as `given`.
-    for (std::size_t given = 0; given < bytes.size();) {
-        given = std::min(bytes.size(), given + chunkBytes);
-        const VP8StatusCode status = WebPIUpdate(decoder.get(), bytes.data(), given);
+    for (;;) {
+        const VP8StatusCode status = source.FeedNext(*decoder);
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED)
             RaiseWebpStatus(fileName, status);
         int finished = 0;
@@ -212,5 +229,4 @@ void PaintWebpStill(const AnsiString& fileName, std::span<const std::uint8_t> by
         if (status == VP8_STATUS_OK)
             return;
     }
-    RaiseWebpStatus(fileName, VP8_STATUS_NOT_ENOUGH_DATA);
 }

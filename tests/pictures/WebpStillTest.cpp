@@ -1,5 +1,5 @@
-// A still WebP painted as libwebp's incremental decoder finishes its rows, the used rows given back on the
-// way, shows exactly the pixels of libwebp's whole decode, however the file is cut into chunks; a file that
+// A still WebP painted as libwebp's incremental decoder finishes its rows, its next rows written over the used
+// ones, shows exactly the pixels of libwebp's whole decode, however the file is cut into chunks; a file that
 // ends early is reported as libwebp's NOT_ENOUGH_DATA.
 #include "platform/pictures/WebpStill.h"
 
@@ -9,12 +9,15 @@
 #include <unistd.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/pictures/RgbaRows.h"
+#include "platform/pictures/WebpFileParts.h"
 #include "platform/pictures/WebpOutputRows.h"
 #include "tests/CaseName.h"
 #include "tests/support/PictureFixtures.h"
@@ -89,6 +92,29 @@ std::unique_ptr<TBitmap> WholeDecodePainted(const std::vector<std::uint8_t>& fil
     return painted;
 }
 
+WebPBitstreamFeatures FeaturesOf(const std::vector<std::uint8_t>& file)
+{
+    WebPBitstreamFeatures features;
+    EXPECT_EQ(WebPGetFeatures(file.data(), file.size(), &features), VP8_STATUS_OK);
+    return features;
+}
+
+// The two ways a still's file reaches the decoder: its bytes in memory, or read from the file a part at a time.
+struct SourceKind {
+    const char* Name;
+    std::unique_ptr<WebpStillSource> (*Make)(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                                             std::size_t chunk);
+};
+
+const SourceKind SourceKinds[] = {
+    {"bytes in memory",
+     [](const std::vector<std::uint8_t>& bytes, const std::string&,
+        std::size_t chunk) -> std::unique_ptr<WebpStillSource> { return std::make_unique<WebpBytes>(bytes, chunk); }},
+    {"parts of the file",
+     [](const std::vector<std::uint8_t>&, const std::string& path, std::size_t chunk)
+         -> std::unique_ptr<WebpStillSource> { return std::make_unique<WebpFileParts>(path, chunk); }},
+};
+
 class WebpStill : public testing::TestWithParam<StillCase> {
 protected:
     void SetUp() override { file_ = EncodedWebp(folder_, GetParam()); }
@@ -105,12 +131,16 @@ TEST_P(WebpStill, EveryChunkingPaintsTheWholeDecodesPixels)
     for (const auto& [width, height] : {std::pair{c.Width, c.Height}, std::pair{80, 60}, std::pair{1400, 500}}) {
         const std::unique_ptr<TBitmap> expected = WholeDecodePainted(file_, width, height);
         ASSERT_TRUE(expected);
-        for (const std::size_t chunk : {std::size_t{97}, std::size_t{4096}, file_.size()}) {
-            SCOPED_TRACE(testing::Message() << width << " x " << height << ", chunks of " << chunk << " bytes");
-            TBitmap painted;
-            PaintWebpStill("picture.webp", file_, chunk, painted, FittedInto(painted, width, height), Background);
-            EXPECT_TRUE(SamePixels(*expected, painted));
-        }
+        for (const SourceKind& kind : SourceKinds)
+            for (const std::size_t chunk : {std::size_t{97}, std::size_t{4096}, file_.size()}) {
+                SCOPED_TRACE(testing::Message()
+                             << width << " x " << height << ", " << kind.Name << " of " << chunk << " bytes");
+                const auto source = kind.Make(file_, folder_.PathOf("picture.webp"), chunk);
+                TBitmap painted;
+                PaintWebpStill("picture.webp", FeaturesOf(file_), *source, painted, FittedInto(painted, width, height),
+                               Background);
+                EXPECT_TRUE(SamePixels(*expected, painted));
+            }
     }
 }
 
@@ -119,14 +149,31 @@ TEST_P(WebpStill, AFileThatEndsEarlyIsNotEnoughData)
     ASSERT_FALSE(file_.empty());
     for (const std::size_t kept : {file_.size() / 2, file_.size() * 9 / 10}) {
         const std::vector<std::uint8_t> cut(file_.begin(), file_.begin() + static_cast<std::ptrdiff_t>(kept));
-        TBitmap painted;
-        try {
-            PaintWebpStill("cut.webp", cut, 500, painted, FittedInto(painted, 80, 60), Background);
-            ADD_FAILURE() << "a file of " << kept << " of " << file_.size() << " bytes was painted";
-        } catch (const Exception& error) {
-            EXPECT_NE(error.Message.find("cut.webp"), std::string::npos) << error.Message;
-            EXPECT_NE(error.Message.find("NOT_ENOUGH_DATA"), std::string::npos) << error.Message;
+        const std::string path = folder_.Write("cut.webp", cut);
+        for (const SourceKind& kind : SourceKinds) {
+            SCOPED_TRACE(kind.Name);
+            const auto source = kind.Make(cut, path, 500);
+            TBitmap painted;
+            try {
+                PaintWebpStill("cut.webp", FeaturesOf(file_), *source, painted, FittedInto(painted, 80, 60),
+                               Background);
+                ADD_FAILURE() << "a file of " << kept << " of " << file_.size() << " bytes was painted";
+            } catch (const Exception& error) {
+                EXPECT_NE(error.Message.find("cut.webp"), std::string::npos) << error.Message;
+                EXPECT_NE(error.Message.find("NOT_ENOUGH_DATA"), std::string::npos) << error.Message;
+            }
         }
+    }
+}
+
+TEST(WebpFileParts, AFileThatCannotBeOpenedIsNamed)
+{
+    const TempFolder folder;
+    try {
+        WebpFileParts parts(folder.PathOf("missing.webp"));
+        ADD_FAILURE() << "a missing file was opened";
+    } catch (const Exception& error) {
+        EXPECT_NE(error.Message.find("missing.webp could not be opened"), std::string::npos) << error.Message;
     }
 }
 
@@ -144,34 +191,76 @@ std::vector<bool> ResidentPages(std::uint8_t* start, std::size_t bytes)
     return resident;
 }
 
-TEST(WebpOutputRows, RowsGivenBackLeaveMemoryAndTheOthersKeepTheirBytes)
+// The first `count` of `pages` pages in memory, the others not.
+std::vector<bool> FirstPages(std::size_t count, std::size_t pages)
+{
+    std::vector<bool> resident(pages, false);
+    std::fill_n(resident.begin(), count, true);
+    return resident;
+}
+
+TEST(WebpOutputRows, AMovedWindowKeepsItsRowsAndTakesNoNewPages)
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    // Rows of a page and a half, so that a row boundary falls inside a page.
+    // Rows of a page and a half, so that a row boundary falls inside a page; four rows fill six pages.
     const std::size_t stride = page + page / 2;
     WebpOutputRows rows(stride, 10);
     ASSERT_EQ(rows.Size(), 10 * stride);
-    EXPECT_EQ(ResidentPages(rows.Data(), rows.Size()), std::vector<bool>(15, false));
-    for (std::size_t i = 0; i < rows.Size(); ++i)
-        rows.Data()[i] = static_cast<std::uint8_t>(i % 251 + 1);
-    EXPECT_EQ(ResidentPages(rows.Data(), rows.Size()), std::vector<bool>(15, true));
+    const auto byteOf = [&](int row, std::size_t i) { return static_cast<std::uint8_t>((row * 7 + i) % 251 + 1); };
+    // As the decoder writes them: through the origin.
+    const auto write = [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            for (std::size_t i = 0; i < stride; ++i)
+                rows.Origin()[stride * static_cast<std::size_t>(row) + i] = byteOf(row, i);
+    };
+    const auto expectRows = [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            for (std::size_t i = 0; i < stride; ++i)
+                ASSERT_EQ(rows.Row(row)[i], byteOf(row, i)) << "row " << row << ", byte " << i;
+    };
+    std::uint8_t* const room = rows.Origin();
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(0, 15));
 
-    // Above row 3, 4.5 pages: the four whole ones go, the page that row 3 starts in stays.
-    rows.ReleaseRowsAbove(3);
-    std::vector<bool> expected(15, true);
-    for (std::size_t i = 0; i < 4; ++i)
-        expected[i] = false;
-    EXPECT_EQ(ResidentPages(rows.Data(), rows.Size()), expected);
-    for (std::size_t i = 4 * page; i < rows.Size(); ++i)
-        ASSERT_EQ(rows.Data()[i], static_cast<std::uint8_t>(i % 251 + 1)) << "byte " << i;
+    write(0, 4);
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(6, 15));
+    // Row 3 is still needed: it moves to the start, and rows 4 to 6 are written on the pages of rows 0 to 2.
+    rows.MoveWindowTo(3, 4);
+    expectRows(3, 4);
+    write(4, 7);
+    expectRows(3, 7);
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(6, 15));
 
-    // A row already given back gives nothing more; the last row frees the rest.
-    rows.ReleaseRowsAbove(2);
-    EXPECT_EQ(ResidentPages(rows.Data(), rows.Size()), expected);
-    rows.ReleaseRowsAbove(10);
-    EXPECT_EQ(ResidentPages(rows.Data(), rows.Size()), std::vector<bool>(15, false));
-    EXPECT_EQ(rows.Data()[0], 0);
-    EXPECT_EQ(rows.Data()[rows.Size() - 1], 0);
+    // A window moved up stays where it is; one moved past every row written keeps none.
+    rows.MoveWindowTo(2, 7);
+    expectRows(3, 7);
+    rows.MoveWindowTo(7, 7);
+    write(7, 10);
+    expectRows(7, 10);
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(6, 15));
+}
+
+TEST(WebpOutputRows, PagesPastTwiceTheLatestStretchAreGivenBack)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    WebpOutputRows rows(page, 20);
+    std::uint8_t* const room = rows.Origin();
+    const auto write = [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            std::memset(rows.Origin() + page * static_cast<std::size_t>(row), row + 1, page);
+    };
+    // A long first stretch, as a lossless picture's, keeps its pages while the next is as long.
+    write(0, 10);
+    rows.MoveWindowTo(10, 10);
+    write(10, 15);
+    rows.MoveWindowTo(14, 15);
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(10, 20));
+    // A stretch of two rows, the one kept and one more, leaves four pages.
+    write(15, 16);
+    rows.MoveWindowTo(16, 16);
+    EXPECT_EQ(ResidentPages(room, rows.Size()), FirstPages(4, 20));
+    write(16, 20);
+    for (int row = 16; row < 20; ++row)
+        EXPECT_EQ(rows.Row(row)[page - 1], row + 1) << "row " << row;
 }
 
 }  // namespace
