@@ -1,7 +1,6 @@
 #include "catalogue/ThumbnailDecoder.h"
 
 #include <malloc.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,21 +9,13 @@
 #include <system_error>
 
 #include "catalogue/Obrazek.h"
+#include "platform/base/ProgramCores.h"
 
 namespace {
 
 // More workers than this would only add what each holds while decoding: the memory of a thousand-picture
 // catalogue stays bounded on any machine, and twenty large pictures still take two rounds of decodes.
 constexpr std::size_t MostWorkers = 12;
-
-// The cores this process may run on (fewer than the machine's under taskset or a container's CPU set).
-std::size_t UsableCores()
-{
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-        return std::max(1, CPU_COUNT(&cores));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // The C library keeps what a thread frees for that thread's next allocations, and lets the blocks it keeps
 // grow with the largest one it has freed: a worker would keep the few megabytes of its largest decode to the
@@ -44,7 +35,7 @@ ThumbnailDecoder::ThumbnailDecoder(const std::vector<AnsiString>& files, Decode 
     for (auto& promise : promised_)
         results_.push_back(promise.get_future());
     KeepFreedMemoryFromWorkers();
-    const std::size_t workers = std::min({UsableCores(), MostWorkers, files.size()});
+    const std::size_t workers = std::min({ProgramCores(), MostWorkers, files.size()});
     try {
         for (std::size_t i = 0; i < workers; ++i)
             workers_.push_back(startThread([this] { Work(); }));

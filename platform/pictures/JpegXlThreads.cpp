@@ -1,24 +1,15 @@
 #include "platform/pictures/JpegXlThreads.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
-#include <thread>
+
+#include "platform/base/ProgramCores.h"
 
 namespace {
 
 std::atomic<std::size_t> RunningDecodes = 0;
 
 constexpr std::uint64_t GroupPixels = 256 * 256;
-
-std::size_t ProgramCores()
-{
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 }  // namespace
 
