@@ -1,24 +1,16 @@
 // A file whose header claims far more than it holds is refused, as a thumbnail, at its own size and as a
 // wallpaper, before the memory it claims is taken: the test's whole run stays far below it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "jpeg/JpegImage.h"
 #include "tests/CaseName.h"
 #include "tests/compose/DecodedAsReference.h"
 #include "tests/support/OversizedPictures.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/ShownMessages.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-// The most memory the test's process has held at once.
-long PeakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 class OversizedPicture : public testing::TestWithParam<::OversizedPicture> {};
 
@@ -34,7 +26,9 @@ TEST_P(OversizedPicture, IsRefusedWithItsMessageBeforeItsMemoryIsTaken)
         EXPECT_NE(decoded.Errors[0].Message.find(GetParam().Message), std::string::npos) << decoded.Errors[0].Message;
     }
     ExpectReportedOnce(file, GetParam().File, GetParam().Message);
-    EXPECT_LT(PeakKilobytes(), 128 * 1024) << "kilobytes at the peak";
+    // The peak of this process's own memory: getrusage's would hold the peak of the process that started it too,
+    // which a forked child shares until it runs the test.
+    EXPECT_LT(PeakResidentKiB(), 128 * 1024) << "kilobytes at the peak";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OversizedPicture, testing::ValuesIn(OversizedPictures()), CaseName());
